@@ -1,0 +1,89 @@
+#include "pack/OutputFolder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "pack/SourceError.h"
+#include "platform/base/Json.h"
+
+namespace narvelle::pack {
+namespace {
+
+constexpr const char* kBootManifest = "Bootup.json";
+constexpr const char* kResourceManifest = "ProjectResource.json";
+
+struct ResourceFile {
+    std::string URL;
+    std::string FileName;
+    std::string CRC32;
+};
+BOOST_DESCRIBE_STRUCT(ResourceFile, (), (URL, FileName, CRC32))
+
+struct ProjectResource {
+    std::string Version;
+    std::vector<ResourceFile> ResourceFiles;
+};
+BOOST_DESCRIBE_STRUCT(ProjectResource, (), (Version, ResourceFiles))
+
+struct Bootup {
+    ResourceFile ProjectResource;
+};
+BOOST_DESCRIBE_STRUCT(Bootup, (), (ProjectResource))
+
+std::string CrcText(const Bytes& bytes) { return fmt::format("{:08x}", Crc32(bytes)); }
+
+/// Whether the name can stand as it is both in a folder and in an address.
+bool IsPlainName(std::string_view name) {
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };
+    return Files::IsSafeName(name) && std::ranges::all_of(name, isPlain);
+}
+
+std::vector<ResourceFile> ListedIn(const Path& manifest) {
+    try {
+        return Json::Parse<ProjectResource>(Files::TryRead(manifest).value_or("{}")).ResourceFiles;
+    } catch (const JsonError&) {
+        return {};  // It is about to be replaced; at worst some old files stay behind.
+    }
+}
+
+}  // namespace
+
+OutputFolder::OutputFolder(const Path& root, std::string platform)
+    : _folder(root / platform), _platform(std::move(platform)) {}
+
+void OutputFolder::Publish(const std::string& name, const Bytes& bytes) {
+    if (!IsPlainName(name)) throw SourceError(name, "a name may hold only letters, digits, '_', '-' and '.'");
+    if (name == kBootManifest || name == kResourceManifest || !_crcByName.emplace(name, CrcText(bytes)).second) {
+        throw SourceError(name, "two files would have this name");
+    }
+    WriteIfChanged(name, bytes);
+}
+
+void OutputFolder::Finish(std::string_view version) {
+    const std::vector<ResourceFile> before = ListedIn(_folder / kResourceManifest);
+    const auto entry = [&](const std::string& name, const std::string& crc) {
+        return ResourceFile{_platform + "/" + name, name, crc};
+    };
+
+    ProjectResource resources{std::string(version)};
+    for (const auto& [name, crc] : _crcByName) resources.ResourceFiles.push_back(entry(name, crc));
+    const Bytes manifest = Json::ToString(resources);
+    WriteIfChanged(kResourceManifest, manifest);
+    WriteIfChanged(kBootManifest, Json::ToString(Bootup{entry(kResourceManifest, CrcText(manifest))}));
+
+    for (const ResourceFile& file : before) {
+        if (IsPlainName(file.FileName) && !_crcByName.contains(file.FileName)) {
+            std::filesystem::remove(_folder / file.FileName);
+        }
+    }
+}
+
+void OutputFolder::WriteIfChanged(const std::string& name, const Bytes& bytes) {
+    if (Files::TryRead(_folder / name) == bytes) return;
+    Files::Write(_folder / name, bytes);
+    ++_changedCount;
+}
+
+}  // namespace narvelle::pack

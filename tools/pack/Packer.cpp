@@ -1,0 +1,89 @@
+#include "pack/Packer.h"
+
+#include "pack/BundleSet.h"
+#include "pack/LanguageFile.h"
+#include "pack/OutputFolder.h"
+#include "pack/ZipWriter.h"
+#include "pack/database/ReferenceChecker.h"
+#include "pack/script/ScriptCompiler.h"
+#include "platform/base/Strings.h"
+
+namespace narvelle::pack {
+namespace {
+
+/// Compiles each sub-chapter's script into a bundle, and adds its options to the ChapterChoices table.
+void CompileScripts(const Path& folder, Database& database, BundleSet& bundles, Diagnostics& diagnostics) {
+    std::map<std::string, Path> unused;
+    for (const Path& file : FilesUnder(folder, ".script")) {
+        const auto [kept, isNew] = unused.emplace(AssetName(file), file);
+        if (!isNew) throw SourceError(file.string(), "has the same name as {}", kept->second);
+    }
+
+    const Cast cast(database, folder / "rings.txt");
+    for (const Row& subChapter : database.Rows("SubChapters")) {
+        const std::string name = subChapter.Text("DialogueFile");
+        const auto file = unused.extract(Strings::ToLower(name));
+        if (!file) throw SourceError(subChapter.Where, "no script '{}', or another sub-chapter plays it", name);
+
+        const CompiledScript script = CompileScript(ParseScript(file.mapped(), Files::Read(file.mapped())),
+                                                    subChapter, database, cast);
+        for (const NamedAsset& asset : script.Assets) {
+            if (bundles.Has(asset.Name, asset.Name + asset.Extension)) continue;
+            diagnostics.Missing({asset.Where, "no {} '{}'", asset.Extension == ".png" ? "picture" : "sound", asset.Name});
+        }
+        for (const Row& choice : script.Choices) database.Append("ChapterChoices", choice);
+        bundles.AddSingle(file.mapped(), ".json", ToJson(script.Tree));
+    }
+    for (const auto& [name, file] : unused) diagnostics.Warn({file.string(), "no sub-chapter plays this script"});
+}
+
+/// Draws the pictures and zips every bundle. Returns how many pictures were not in the cache.
+int PublishBundles(const BundleSet& bundles, const Path& pictureCache, OutputFolder& output) {
+    Rasteriser rasteriser(pictureCache);
+    auto plan = bundles.Bundles();
+    for (auto& [name, bundle] : plan) {
+        if (bundle.Entries.empty()) throw SourceError(bundle.Source.string(), "the bundle '{}' is empty", name);
+        for (auto& [entry, content] : bundle.Entries) {
+            if (const auto* drawing = std::get_if<Drawing>(&content)) content = rasteriser.Request(*drawing);
+        }
+    }
+    const int drawn = rasteriser.Run();
+
+    for (const auto& [name, bundle] : plan) {
+        std::map<std::string, Bytes> entries;
+        for (const auto& [entry, content] : bundle.Entries) {
+            const auto* file = std::get_if<Path>(&content);
+            entries[entry] = file ? Files::Read(*file) : std::get<Bytes>(content);
+        }
+        output.Publish(name, Zip(entries));
+    }
+    return drawn;
+}
+
+}  // namespace
+
+PackReport Pack(const PackOptions& options) {
+    Diagnostics diagnostics(options.IsDraft);
+    Database database(options.Sources / "database", options.Today);
+    BundleSet bundles(options.Sources, options.Resources / "Skin");
+    CompileScripts(options.Sources / "scripts", database, bundles, diagnostics);
+
+    const ReferenceChecker checker(database, diagnostics);
+    checker.CheckIds();
+    checker.CheckAssets(bundles, options.Resources);
+    std::vector<std::pair<std::string, Bytes>> languageFiles;
+    for (const Row& row : database.Rows("Languages")) {
+        const LanguageFile language(options.Sources / "languages" / row.Text("Code"), diagnostics);
+        checker.CheckTexts(language, bundles);
+        languageFiles.emplace_back(row.Text("ResourceName"), language.ToJson());
+    }
+
+    OutputFolder output(options.Output, options.Platform);
+    const int drawn = PublishBundles(bundles, options.PictureCache, output);
+    for (const auto& [name, json] : languageFiles) output.Publish(name, json);
+    output.Publish("GameDB.json", database.ToJson());
+    output.Finish(options.Today.ToString("yyyyMMdd"));
+    return {output.FileCount(), output.ChangedCount(), drawn, diagnostics.Warnings()};
+}
+
+}  // namespace narvelle::pack

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/DateTime.h"
+#include "platform/base/Files.h"
+
+namespace narvelle::pack {
+
+struct PackOptions {
+    Path Sources;
+    Path Output;
+    /// The game's built-in resources, for the skin's drawings and the pictures and tracks that rows name.
+    Path Resources;
+    Path PictureCache;
+    /// What "today" means in the database's dates.
+    DateTime Today;
+    std::string Platform = "Android";
+    /// A missing picture, sound or template is then only a warning.
+    bool IsDraft = false;
+};
+
+struct PackReport {
+    int Files = 0;
+    int ChangedFiles = 0;
+    int DrawnPictures = 0;
+    std::vector<std::string> Warnings;
+};
+
+/// Checks the sources and writes what the game downloads. Throws a `SourceError` at the first mistake.
+PackReport Pack(const PackOptions& options);
+
+}  // namespace narvelle::pack
