@@ -1,5 +1,6 @@
 #include "pack/database/ReferenceChecker.h"
 
+#include <algorithm>
 #include <set>
 
 #include "pack/database/Schema.h"

@@ -1,0 +1,255 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "pack/PackedFolder.h"
+#include "pack/Packer.h"
+#include "pack/SourceError.h"
+#include "pack/database/SourceDate.h"
+#include "platform/base/JsonValue.h"
+#include "support/TemporaryFolder.h"
+
+namespace narvelle::pack {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Key;
+using testing::ThrowsMessage;
+
+std::string Svg(std::string_view body) {
+    return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">{}</svg>)", body);
+}
+
+/// The smallest content that has a script: one announced story with one chapter and one speaker.
+class PackerTest : public testing::Test {
+protected:
+    PackerTest() {
+        Write("database/Stories.json", R"([{"Id": 1, "Name": "Story", "StartTime": "today+3 18:00"}])");
+        Write("database/Episodes.json", R"([{"Id": 1, "StoryId": 1, "Name": "Night-1", "EpisodeType": "Bonus"}])");
+        Write("database/Chapters.json", R"([{"Id": 1, "EpisodeId": 1, "ImageName": "Ann_Neutral"}])");
+        Write("database/SubChapters.json", R"([{"Id": 4, "ChapterId": 1, "DialogueFile": "One"}])");
+        Write("database/Characters.json", R"([{"Id": 1, "FirstName": "Ann"}])");
+        Write("database/CharacterCircles.json", R"([{"Id": 3, "Color": "ring"}])");
+        Write("database/Inventories.json", R"([{"Id": 9, "ImageName": "cup"}])");
+        Write("database/Languages.json", R"([{"Code": "EN", "ResourceName": "en.json"}])");
+        Write("languages/EN/rows.txt", "# Rows\nStory = A = B\\nC\r\nNight-1 = Night-1\n");
+        Write("scripts/rings.txt", "Ann = ring");
+        Write("scripts/one.script", "Ann: Hello.");
+        Write("pictures/_parts.svg", Svg(R"(<rect id="box" width="4" height="4" fill="red"/>)"));
+        Write("pictures/Ann_Neutral.svg", Svg(R"(<use href="_parts.svg#box"/>)"));
+        Write("bundles/circles_color/ring.svg", Svg(""));
+        Write("atlases/atlas_inventoryitem/cup.svg", Svg(""));
+    }
+
+    void Write(const Path& file, std::string_view text) { Files::Write(_options.Sources / file, text); }
+    Path Out(const Path& name) const { return _options.Output / "Android" / name; }
+    PackReport Run() { return Pack(_options); }
+
+    void ExpectRefusal(std::string_view message) {
+        EXPECT_THAT([&] { Run(); }, ThrowsMessage<SourceError>(HasSubstr(message)));
+    }
+
+    JsonDocument Compile(std::string_view script) {
+        Write("scripts/one.script", script);
+        Run();
+        return JsonDocument(Unzip(Out("one")).at("one.json"));
+    }
+
+    TemporaryFolder _folder;
+    PackOptions _options{.Sources = _folder / "sources",
+                         .Output = _folder / "out",
+                         .Resources = _folder / "resources",
+                         .PictureCache = _folder / "cache",
+                         .Today = DateTime(2030, 12, 30)};
+};
+
+std::string TextAt(JsonValue object, std::string_view key) { return object.Find(key).value().AsString(); }
+
+TEST_F(PackerTest, TheManifestsLeadToEveryFileAndGiveItsCrc) {
+    EXPECT_THAT(Run().Warnings, ElementsAre());
+    const auto follow = [&](JsonValue entry) {
+        const Bytes bytes = Files::Read(_options.Output / TextAt(entry, "URL"));
+        EXPECT_EQ(TextAt(entry, "URL"), "Android/" + TextAt(entry, "FileName"));
+        EXPECT_EQ(TextAt(entry, "CRC32"), fmt::format("{:08x}", Crc32(bytes)));
+        return bytes;
+    };
+    const JsonDocument boot(Files::Read(Out("Bootup.json")));
+    const JsonDocument manifest(follow(boot.Root().Find("ProjectResource").value()));
+    const JsonValue entries = manifest.Root().Find("ResourceFiles").value();
+    std::map<std::string, Bytes> files;
+    for (std::size_t i = 0; i < entries.ElementCount(); ++i) {
+        files[TextAt(entries.Element(i), "FileName")] = follow(entries.Element(i));
+    }
+
+    EXPECT_THAT(files, ElementsAre(Key("GameDB.json"), Key("ann_neutral"), Key("atlas_inventoryitem"),
+                                   Key("circles_color"), Key("en.json"), Key("one")));
+    EXPECT_THAT(files["GameDB.json"], HasSubstr(R"("StartTime":"20310102 18:00:00")"));
+    EXPECT_THAT(files["GameDB.json"], HasSubstr(R"("EpisodeType":1)"));
+    EXPECT_THAT(files["en.json"], HasSubstr(R"({"Key":"Story","Value":"A = B\nC"})"));
+    EXPECT_THAT(Unzip(Out("atlas_inventoryitem")), ElementsAre(Key("atlas_inventoryitem/cup.png")));
+    EXPECT_THAT(Unzip(Out("ann_neutral")).at("ann_neutral.png"), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(PackerTest, TheSameSourcesGiveTheSameBytesAndOnlyChangesAreRedone) {
+    Run();
+    const Bytes boot = Files::Read(Out("Bootup.json"));
+    const PackReport again = Run();
+    EXPECT_EQ(again.ChangedFiles, 0);
+    EXPECT_EQ(again.DrawnPictures, 0);
+
+    _options.Output = _folder / "elsewhere";
+    _options.PictureCache = _folder / "other cache";
+    Run();
+    EXPECT_EQ(Files::Read(Out("Bootup.json")), boot);
+
+    Write("pictures/_parts.svg", Svg(R"(<rect id="box" width="4" height="4" fill="blue"/>)"));
+    const PackReport changed = Run();
+    EXPECT_EQ(changed.DrawnPictures, 1);
+    EXPECT_EQ(changed.ChangedFiles, 3) << "the picture and the two manifests";
+}
+
+TEST_F(PackerTest, ABundleGoesWithItsSourceButOtherFilesStay) {
+    Write("sounds/rain.ogg", "drip");
+    Run();
+    EXPECT_EQ(Unzip(Out("rain")).at("rain.ogg"), "drip");
+
+    Files::Write(Out("index.html"), "mine");
+    std::filesystem::remove(_options.Sources / "sounds/rain.ogg");
+    Run();
+    EXPECT_FALSE(Files::Exists(Out("rain")));
+    EXPECT_TRUE(Files::Exists(Out("index.html")));
+}
+
+TEST_F(PackerTest, EachStyleSheetColoursItsOwnSkin) {
+    const std::string box = Svg(R"(<rect class="a" width="4" height="4"/>)");
+    Files::Write(_options.Resources / "Skin/atlas_ui_layout/button.svg", box);
+    Files::Write(_options.Resources / "Skin/frame_big/frame.svg", box);
+    Write("skins/1.css", ".a { fill: red; }");
+    Write("skins/7.css", ".a { fill: blue; }");
+    Run();
+    EXPECT_NE(Unzip(Out("atlas_ui_layout-1")).at("atlas_ui_layout-1/button-1.png"),
+              Unzip(Out("atlas_ui_layout-7")).at("atlas_ui_layout-7/button-7.png"));
+    EXPECT_THAT(Unzip(Out("frame_big-7")), ElementsAre(Key("frame-7.png")));
+}
+
+TEST_F(PackerTest, AMistakeInTheSourcesIsRefusedByFileAndRow) {
+    const std::array<const char*, 3> cases[] = {
+        {"database/Votes.json", R"([{"Id": 1}, {"Id": 2, "Nmae": ""}])", "Votes.json: row 2: unknown field 'Nmae'"},
+        {"database/Votes.json", R"([{"Id": "1"}])", "row 1: Id: expected a whole number"},
+        {"database/Votes.json", R"([{"Id": 1.5}])", "row 1: Id: expected a whole number"},
+        {"database/Votes.json", R"([{"Id": 1}, {"Id": 1}])", "row 2: an earlier row has the Id 1"},
+        {"database/Votes.json", R"([{"Id": 1, "Title": "Gone"}])", "row 1: no text for 'Gone'"},
+        {"database/Votes.json", "[{", "Votes.json: "},
+        {"database/Voots.json", "[]", "Voots.json: the game has no such table"},
+        {"database/VotingTickets.json", R"([{"CurrencyType": "Gold"}])", R"(expected one of "None" "Money")"},
+        {"database/ChapterCharacters.json", R"([{"ChapterId": 1, "CharacterId": 2}])", "Characters has no row"},
+        {"database/RewardTemplates.json", R"([{"ValueType": "Inventory", "Value": 8}])", "Inventories has no row"},
+        {"database/VotingPeriodes.json", R"([{"StartTime": "soon"}])", "row 1: StartTime: 'soon' is not a date"},
+        {"database/News.json", R"([{"StartTime": "today 10:00", "EndTime": "today 09:00"}])", "ends before it starts"},
+        {"database/Expressions.json", R"([{"CharId": 1, "ChapterId": 1, "AssetName": "x"}])", "no picture 'x'"},
+        {"database/Trophies.json", R"([{"ImageName": "cup"}])", "row 1: no 'cup.svg' in"},
+        {"languages/EN/a.txt", "night-1 = The First Night", "must end in \"-1\""},
+        {"languages/EN/a.txt", "\njust words", "a.txt:2: expected 'key = value'"},
+        {"pictures/more/ann_neutral.svg", "", "the bundle 'ann_neutral' is already made from"},
+        {"pictures/torn.svg", "<svg", "torn.svg: rsvg-convert could not draw it"},
+        {"pictures/lost.svg", R"(<use href="_gone.svg#a"/>)", "lost.svg: links to '_gone.svg'"},
+        {"sounds/a b.ogg", "x", "a name may hold only"},
+    };
+    for (const auto& [file, text, message] : cases) {
+        SCOPED_TRACE(text);
+        Write(file, text);
+        ExpectRefusal(message);
+        std::filesystem::remove(_options.Sources / file);
+    }
+    EXPECT_FALSE(Files::Exists(Out("Bootup.json")));
+}
+
+TEST_F(PackerTest, ADraftOnlyWarnsOfMissingAssets) {
+    Write("scripts/one.script", "Ann cross: Hello.");
+    ExpectRefusal("one.script:1: no picture 'ann_cross'");
+    _options.IsDraft = true;
+    EXPECT_THAT(Run().Warnings, ElementsAre(HasSubstr("no picture 'ann_cross'")));
+}
+
+TEST_F(PackerTest, AScriptBecomesLinkedNodesAndChoiceRows) {
+    const JsonDocument script = Compile(R"(
+        @scene ann_neutral
+        Ann [timer 8] [right]: Tea: yes or no?
+        * [price 5 VadUzid] [item cup] Yes -> end
+        * [default] No
+        -> later
+        == later
+        > [title Later, alone] She drinks it herself.)");
+    const std::pair<const char*, const char*> expected[] = {
+        {"startPoint", "1"},           {"ac_ID_0", "1"},
+        {"ac_goName_0", "UIDialogue"}, {"ac_meth_0", "UI_ChangeBackgroundReset"},
+        {"ac_paramType_0", "string"},  {"ac_pString_0", "ann_neutral"},
+        {"ac_pause_0", "True"},        {"ac_next_0", "0"},
+        {"pd_ID_0", "0"},              {"pd_pTag_0", "Ann"},
+        {"pd_isPlayer_0", "True"},     {"pd_0_com_0_text", "Tea: yes or no?"},
+        {"pd_0_com_0_extraData", "3-0"}, {"pd_0_com_1_extraData", "3-1"},
+        {"pd_0_com_1_next", "-1"},     {"pd_0_com_2_next", "2"},
+        {"pd_0_com_2_sprite", "ann_neutral"}, {"pd_varKey_0_0", "defaultChoice"},
+        {"pd_var_0_0", "2"},           {"pd_ID_1", "2"},
+        {"pd_pTag_1", "Narrative"},    {"pd_isPlayer_1", "False"},
+        {"pd_var_1_0", "Later, alone"}, {"pd_1_com_0_next", "-1"},
+    };
+    for (const auto& [key, value] : expected) EXPECT_EQ(TextAt(script.Root(), key), value) << key;
+
+    const JsonDocument database(Files::Read(Out("GameDB.json")));
+    const JsonValue choices = database.Root().Find("ChapterChoices").value();
+    ASSERT_EQ(choices.ElementCount(), 2U);
+    for (const auto& [field, value] :
+         {std::pair("ChoiceNumber", 1), {"SubChapterId", 4}, {"Price", 5}, {"CurrencyType", 2}, {"InventoryId", 9}}) {
+        EXPECT_EQ(choices.Element(0).Find(field).value().AsInteger(), value) << field;
+    }
+}
+
+TEST_F(PackerTest, AQuestionKeepsItsIdWhenLinesAreAddedBeforeIt) {
+    const std::string question = "> Well?\n* Yes";
+    EXPECT_EQ(TextAt(Compile(question).Root(), "pd_ID_0"), TextAt(Compile("> New.\n" + question).Root(), "pd_ID_1"));
+}
+
+TEST_F(PackerTest, AMistakeInAScriptIsRefusedByLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"> a\n\nwords without a speaker", ":3: expected 'Name mood: text'"},
+        {"Bob: Hello.", ":1: no character is called 'Bob'"},
+        {"> [title a", ":1: a '[' is never closed"},
+        {"> [think] a", ":1: [think] means nothing here"},
+        {"* a", ":1: an option must follow"},
+        {"> a\n-> nowhere", ":2: no label 'nowhere'"},
+        {"== a\n> a\n== a", ":3: the label 'a' is taken"},
+        {"> a\n== b\n-> b", "go round in a circle"},
+        {"> a\n-> end\n> b", ":3: no path leads to this line"},
+        {"== a\n> a\n-> a", ":2: no free path leads from here to the end"},
+        {"> a\n* [price 1 Money] b", ":1: no free path"},
+        {"> a\n* [price 1 Gold] b\n* c", ":2: expected a price"},
+        {"> [timer 5] a\n* [default] [price 1 Money] b\n* c", ":2: the [default] option must be free"},
+        {"> [pictures] a\n* b", ":2: this option needs a [picture]"},
+        {"> a\n* [reward 7] b", ":2: RewardTemplateId: RewardTemplates has no row with the Id 7"},
+        {"> [music hum] a", ":1: no sound 'hum'"},
+        {"> a\n@dance", ":2: unknown command @dance"},
+        {"> a\n@scene", ":2: @scene needs an argument"},
+        {"> a\n@burst", ":2: @burst needs a chapter whose PrefabFile is UIDialogueS01E02C03"},
+        {"@hub\n> a", ":1: @hub must stand before a question"},
+        {"@hub\n> a\n* b\n@visited 2", ":4: @visited takes the number of an option"},
+    };
+    for (const auto& [script, message] : cases) {
+        SCOPED_TRACE(script);
+        Write("scripts/one.script", script);
+        ExpectRefusal(message);
+    }
+}
+
+TEST(SourceDate, CountsFromTodayOrStandsAsWritten) {
+    const DateTime today(2032, 3, 1);
+    EXPECT_EQ(ParseSourceDate("today 09:30", today), DateTime(2032, 3, 1, 9, 30));
+    EXPECT_EQ(ParseSourceDate("today-1 23:59:59", today), DateTime(2032, 2, 29, 23, 59, 59));
+    EXPECT_EQ(ParseSourceDate("20300131 18:00:05", today), DateTime(2030, 1, 31, 18, 0, 5));
+    for (const char* bad : {"", "today", "today+ 10:00", "today*2 10:00", "today 24:00", "20300230 10:00"}) {
+        EXPECT_FALSE(ParseSourceDate(bad, today)) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace narvelle::pack
