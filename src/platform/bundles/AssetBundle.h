@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/bundles/AssetSource.h"
+
+struct zip;
+
+namespace narvelle {
+
+/// A zip archive of assets. What was loaded from it stays valid after the bundle is let go.
+class AssetBundle : public AssetSource {
+public:
+    /// Throws a `FileError` when the file is no archive.
+    static std::shared_ptr<AssetBundle> Open(const Path& file);
+
+    std::string ToString() const { return _file.filename().string(); }
+
+private:
+    explicit AssetBundle(const Path& file);
+    Bytes ReadBytes(const std::string& path) override;
+    std::string OriginOf(const std::string& path) const override;
+
+    Path _file;
+    std::unique_ptr<zip, void (*)(zip*)> _archive;
+};
+
+}  // namespace narvelle

@@ -1,0 +1,34 @@
+#include "platform/render/Sprite.h"
+
+#include "platform/base/Format.h"
+
+namespace narvelle {
+namespace {
+
+constexpr std::string_view kPngStart("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+constexpr float kLongestSide = 8192;
+
+float SideAt(std::string_view png, std::size_t offset) {
+    std::uint32_t side = 0;
+    for (const unsigned char byte : png.substr(offset, 4)) side = side << 8 | byte;
+    return static_cast<float>(side);
+}
+
+}  // namespace
+
+Sprite::Sprite(AssetSource::File file)
+    : Asset(std::move(file.Name)), _origin(std::move(file.Origin)), _png(std::move(file.Content)) {
+    if (_png.starts_with(kPngStart) && _png.size() > kPngStart.size() + 8) {
+        _size = {SideAt(_png, kPngStart.size()), SideAt(_png, kPngStart.size() + 4)};
+    }
+    if (std::min(_size.X, _size.Y) < 1 || std::max(_size.X, _size.Y) > kLongestSide) {
+        throw FileError(Format("{} is not a usable PNG picture", _origin));
+    }
+}
+
+SpritePtr Sprite::Read(AssetSource& source, const std::string& name) {
+    auto file = source.ReadFile(name, ".png");
+    return file ? std::make_shared<Sprite>(std::move(*file)) : nullptr;
+}
+
+}  // namespace narvelle
