@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "pack/PackedFolder.h"
 #include "pack/Packer.h"
 #include "pack/SourceError.h"
 #include "pack/database/SourceDate.h"
 #include "platform/base/JsonValue.h"
-#include "support/TemporaryFolder.h"
+#include "platform/base/TempFolder.h"
+#include "platform/bundles/AssetBundle.h"
 
 namespace narvelle::pack {
 namespace {
@@ -15,6 +15,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Key;
 using testing::ThrowsMessage;
+
+auto IsPng() { return testing::StartsWith("\x89PNG"); }
 
 std::string Svg(std::string_view body) {
     return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">{}</svg>)", body);
@@ -43,6 +45,9 @@ protected:
 
     void Write(const Path& file, std::string_view text) { Files::Write(_options.Sources / file, text); }
     Path Out(const Path& name) const { return _options.Output / "Android" / name; }
+    Bytes Entry(const Path& bundle, std::string_view name, std::string_view extension) const {
+        return AssetBundle::Open(Out(bundle))->ReadFile(name, extension).value().Content;
+    }
     PackReport Run() { return Pack(_options); }
 
     void ExpectRefusal(std::string_view message) {
@@ -52,10 +57,10 @@ protected:
     JsonDocument Compile(std::string_view script) {
         Write("scripts/one.script", script);
         Run();
-        return JsonDocument(Unzip(Out("one")).at("one.json"));
+        return JsonDocument(Entry("one", "one", ".json"));
     }
 
-    TemporaryFolder _folder;
+    TempFolder _folder;
     PackOptions _options{.Sources = _folder / "sources",
                          .Output = _folder / "out",
                          .Resources = _folder / "resources",
@@ -86,8 +91,8 @@ TEST_F(PackerTest, TheManifestsLeadToEveryFileAndGiveItsCrc) {
     EXPECT_THAT(files["GameDB.json"], HasSubstr(R"("StartTime":"20310102 18:00:00")"));
     EXPECT_THAT(files["GameDB.json"], HasSubstr(R"("EpisodeType":1)"));
     EXPECT_THAT(files["en.json"], HasSubstr(R"({"Key":"Story","Value":"A = B\nC"})"));
-    EXPECT_THAT(Unzip(Out("atlas_inventoryitem")), ElementsAre(Key("atlas_inventoryitem/cup.png")));
-    EXPECT_THAT(Unzip(Out("ann_neutral")).at("ann_neutral.png"), testing::StartsWith("\x89PNG"));
+    EXPECT_THAT(Entry("atlas_inventoryitem", "atlas_inventoryitem/cup", ".png"), IsPng());
+    EXPECT_THAT(Entry("ann_neutral", "ann_neutral", ".png"), IsPng());
 }
 
 TEST_F(PackerTest, TheSameSourcesGiveTheSameBytesAndOnlyChangesAreRedone) {
@@ -111,7 +116,7 @@ TEST_F(PackerTest, TheSameSourcesGiveTheSameBytesAndOnlyChangesAreRedone) {
 TEST_F(PackerTest, ABundleGoesWithItsSourceButOtherFilesStay) {
     Write("sounds/rain.ogg", "drip");
     Run();
-    EXPECT_EQ(Unzip(Out("rain")).at("rain.ogg"), "drip");
+    EXPECT_EQ(Entry("rain", "rain", ".ogg"), "drip");
 
     Files::Write(Out("index.html"), "mine");
     std::filesystem::remove(_options.Sources / "sounds/rain.ogg");
@@ -127,9 +132,9 @@ TEST_F(PackerTest, EachStyleSheetColoursItsOwnSkin) {
     Write("skins/1.css", ".a { fill: red; }");
     Write("skins/7.css", ".a { fill: blue; }");
     Run();
-    EXPECT_NE(Unzip(Out("atlas_ui_layout-1")).at("atlas_ui_layout-1/button-1.png"),
-              Unzip(Out("atlas_ui_layout-7")).at("atlas_ui_layout-7/button-7.png"));
-    EXPECT_THAT(Unzip(Out("frame_big-7")), ElementsAre(Key("frame-7.png")));
+    EXPECT_NE(Entry("atlas_ui_layout-1", "atlas_ui_layout-1/button-1", ".png"),
+              Entry("atlas_ui_layout-7", "atlas_ui_layout-7/button-7", ".png"));
+    EXPECT_THAT(Entry("frame_big-7", "frame-7", ".png"), IsPng());
 }
 
 TEST_F(PackerTest, AMistakeInTheSourcesIsRefusedByFileAndRow) {

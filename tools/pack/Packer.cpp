@@ -1,5 +1,7 @@
 #include "pack/Packer.h"
 
+#include <cstdlib>
+
 #include "pack/BundleSet.h"
 #include "pack/LanguageFile.h"
 #include "pack/OutputFolder.h"
@@ -61,6 +63,12 @@ int PublishBundles(const BundleSet& bundles, const Path& pictureCache, OutputFol
 }
 
 }  // namespace
+
+Path DefaultPictureCache() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return Path(cache) / "narvelle-pack";
+    if (const char* home = std::getenv("HOME"); home && *home) return Path(home) / ".cache/narvelle-pack";
+    return ".narvelle-pack-cache";
+}
 
 PackReport Pack(const PackOptions& options) {
     Diagnostics diagnostics(options.IsDraft);

@@ -8,12 +8,15 @@
 
 namespace narvelle::pack {
 
+/// A folder among the user's caches, so that a new checkout or build folder draws nothing again.
+Path DefaultPictureCache();
+
 struct PackOptions {
     Path Sources;
     Path Output;
     /// The game's built-in resources, for the skin's drawings and the pictures and tracks that rows name.
     Path Resources;
-    Path PictureCache;
+    Path PictureCache = DefaultPictureCache();
     /// What "today" means in the database's dates.
     DateTime Today;
     std::string Platform = "Android";

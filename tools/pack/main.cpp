@@ -5,17 +5,7 @@
 #include "pack/Packer.h"
 #include "platform/base/Format.h"
 
-namespace {
-
 using namespace narvelle;
-
-Path DefaultPictureCache(const Path& output) {
-    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return Path(cache) / "narvelle-pack";
-    if (const char* home = std::getenv("HOME"); home && *home) return Path(home) / ".cache/narvelle-pack";
-    return output / ".cache";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     pack::PackOptions options;
@@ -25,7 +15,7 @@ int main(int argc, char** argv) {
     app.add_option("SOURCES", options.Sources, "The folder of sources")->required()->check(CLI::ExistingDirectory);
     app.add_option("OUTPUT", options.Output, "The folder to serve")->required();
     app.add_option("--resources", options.Resources, "The game's resource sources (default: SOURCES/../resources)");
-    app.add_option("--cache", options.PictureCache, "Where drawn pictures are kept (default: ~/.cache/narvelle-pack)");
+    app.add_option("--cache", options.PictureCache, "Where drawn pictures are kept")->capture_default_str();
     app.add_option("--today", today, "The day that relative dates count from, as yyyy-MM-dd");
     app.add_option("--platform", options.Platform, "The platform folder")->capture_default_str();
     app.add_flag("--draft", options.IsDraft, "Only warn of missing pictures, sounds and templates");
@@ -36,7 +26,6 @@ int main(int argc, char** argv) {
         if (!day) throw std::runtime_error(Format("--today: '{}' is not a date like 2030-01-31", today));
         options.Today = *day;
         if (options.Resources.empty()) options.Resources = (options.Sources / "../resources").lexically_normal();
-        if (options.PictureCache.empty()) options.PictureCache = DefaultPictureCache(options.Output);
 
         const pack::PackReport report = pack::Pack(options);
         for (const std::string& warning : report.Warnings) std::cerr << "warning: " << warning << '\n';
