@@ -27,11 +27,12 @@ void CompileScripts(const Path& folder, Database& database, BundleSet& bundles, 
         const auto file = unused.extract(Strings::ToLower(name));
         if (!file) throw SourceError(subChapter.Where, "no script '{}', or another sub-chapter plays it", name);
 
-        const CompiledScript script = CompileScript(ParseScript(file.mapped(), Files::Read(file.mapped())),
-                                                    subChapter, database, cast);
+        const CompiledScript script =
+            CompileScript(ParseScript(file.mapped(), Files::Read(file.mapped())), subChapter, database, cast);
         for (const NamedAsset& asset : script.Assets) {
             if (bundles.Has(asset.Name, asset.Name + asset.Extension)) continue;
-            diagnostics.Missing({asset.Where, "no {} '{}'", asset.Extension == ".png" ? "picture" : "sound", asset.Name});
+            diagnostics.Missing(
+                {asset.Where, "no {} '{}'", asset.Extension == ".png" ? "picture" : "sound", asset.Name});
         }
         for (const Row& choice : script.Choices) database.Append("ChapterChoices", choice);
         bundles.AddSingle(file.mapped(), ".json", ToJson(script.Tree));
