@@ -2,6 +2,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
+#include "platform/net/HttpTransport.h"
 
 namespace narvelle {
 namespace {
@@ -20,6 +21,7 @@ void HeadlessApplication::RunFrames(int count) {
     // Rounded up, so that sixty frames are never short of a second.
     constexpr TimeSpan kFrame(TimeSpan::kTicksPerSecond / 60 + 1);
     for (int frame = 0; frame < count; ++frame) {
+        if (auto* transport = Context::Current().Find<HttpTransport>()) transport->Settle();
         _clock->Advance(kFrame);
         Step(Time::kFrame);
     }

@@ -1,0 +1,55 @@
+#include "platform/storage/Database.h"
+
+#include <sqlite3.h>
+
+#include "platform/base/Format.h"
+
+namespace narvelle {
+
+Database::Database(const Path& file) : _file(file), _connection(nullptr, sqlite3_close) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    _connection.reset(connection);
+    if (result != SQLITE_OK) Fail();
+    Run("PRAGMA journal_mode=WAL");
+    Run("PRAGMA synchronous=FULL");
+}
+
+std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_list<std::string_view> parameters) {
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(_connection.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr)) Fail();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    for (int index = 0; const std::string_view text : parameters) {
+        const char* data = text.empty() ? "" : text.data();
+        if (sqlite3_bind_text64(prepared, ++index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8)) Fail();
+    }
+
+    std::vector<Row> rows;
+    int result;
+    while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, column));
+            row.emplace_back(text ? text : "", sqlite3_column_bytes(prepared, column));
+        }
+    }
+    if (result != SQLITE_DONE) Fail();
+    return rows;
+}
+
+void Database::Transact(const std::function<void()>& work) {
+    Run("BEGIN");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::Fail() const { throw FileError(Format("{}: {}", _file, sqlite3_errmsg(_connection.get()))); }
+
+}  // namespace narvelle
