@@ -27,6 +27,9 @@ public:
 
     std::string Text() const;
 
+    /// Set for a text that goes to the log: a `Secret` then writes itself empty.
+    bool HidesSecrets = false;
+
 private:
     struct Output;
     std::unique_ptr<Output> _output;

@@ -1,0 +1,103 @@
+#include "content/records/UserData.h"
+
+#include <algorithm>
+
+#include "platform/reflect/Reflect.h"
+
+namespace narvelle {
+
+StorySave* UserData::GetStorySave(int ID) { return Stories.FindOrAdd({.Id = ID}); }
+EpisodeSave* UserData::GetEpisodeSave(int ID) { return Episodes.FindOrAdd({.Id = ID}); }
+ChapterSave* UserData::GetChapterSave(int ID) { return Chapters.FindOrAdd({.Id = ID}); }
+GlobalRewardSave* UserData::GetGlobalRewardSave(int ID) { return GlobalRewards.FindOrAdd({.Id = ID}); }
+SubChapterSave* UserData::GetSubChapterSave(int ID) { return SubChapters.FindOrAdd({.Id = ID}); }
+CharacterSave* UserData::GetCharacterSave(int ID) { return Characters.FindOrAdd({.Id = ID}); }
+VotingTicketSave* UserData::GetVotingTicketSave(int ID) { return VotingTickets.FindOrAdd({.Id = ID}); }
+ChapterQuizSave* UserData::GetChapterQuizSave(int ID) { return ChapterQuizList.FindOrAdd({.Id = ID}); }
+ChapterQuestionSave* UserData::GetChapterQuestionSave(int ID) { return ChapterQuestions.FindOrAdd({.Id = ID}); }
+ExpressionSave* UserData::GetExpressionSave(int ID) { return Expressions.FindOrAdd({.Id = ID}); }
+InventorySave* UserData::GetInventorySave(int ID) { return Inventories.FindOrAdd({.Id = ID}); }
+TrophySave* UserData::GetTrophySave(int ID) { return Trophies.FindOrAdd({.Id = ID}); }
+NewsSave* UserData::GetNewsSave(int ID) { return News.FindOrAdd({.Id = ID}); }
+TutorialSave* UserData::GetTutorialSave(int ID) { return Tutorials.FindOrAdd({.Id = ID}); }
+ActiveItemSave* UserData::GetActiveItemSave(int ID) { return ActiveItems.FindOrAdd({.Id = ID}); }
+MusicAlbumSave* UserData::GetMusicAlbumSave(int ID) { return MusicAlbums.FindOrAdd({.Id = ID}); }
+MusicSave* UserData::GetMusicSave(int ID) { return Musics.FindOrAdd({.Id = ID}); }
+
+ChapterChoiceSave* UserData::GetChapterChoiceSave(int choiceNumber, int subChapterID) {
+    return ChapterChoices.FindOrAdd({.ChoiceNumber = choiceNumber, .SubChapterId = subChapterID});
+}
+
+CharacterVoteSave* UserData::GetCharacterVoteSave(int CharacterID, int VoteID, int VotingPeriodeID) {
+    CharacterVoteSave* match = CharacterVotes.Find({CharacterID, VoteID, VotingPeriodeID});
+    if (match && !match->Id.empty()) return match;
+
+    // A row is sent to the server as it stands, so one that was stored without an id is given one.
+    const std::string id = ToText(CharacterVotes.size() + 1);
+    for (CharacterVoteSave& row : CharacterVotes) {
+        if (row.Id.empty()) row.Id = id;
+        if (&row == match) return match;
+    }
+    return CharacterVotes.Add({.Id = id, .CharacterId = CharacterID, .VoteId = VoteID, .VotingPeriodeId = VotingPeriodeID});
+}
+
+ChapterCharacterVoteSave* UserData::GetChapterCharacterVoteSave(int CharacterID, int ChapterID) {
+    return ChapterCharacterVotes.FindOrAdd({.Id = ToText(ChapterCharacterVotes.size() + 1), .CharacterId = CharacterID, .ChapterId = ChapterID});
+}
+
+StatisticSave* UserData::GetStatisticSave(const std::string& key) { return StatisticSaveList.FindOrAdd({.Key = key}); }
+
+VideDialogueSave* UserData::GetVideDialogueSave(const std::string& ID, int choiceNumber) {
+    return VideDialogues.FindOrAdd({.Id = ID, .ChoiceNumber = choiceNumber});
+}
+
+VideDialogueSave* UserData::GetVideDialogueSave(int subChapterID, int choiceNumber) {
+    // The sub-chapter is filled in after the row was made, so it can't be indexed.
+    return VideDialogues.FindIf([&](const VideDialogueSave& row) { return row.SubChapterId == subChapterID && row.ChoiceNumber == choiceNumber; });
+}
+
+EasterEggSave* UserData::GetEasterEggSave(int ID) {
+    EasterEggSave* match = EasterEggs.FindIf([&](const EasterEggSave& row) { return row.Id == ID; });
+    return match ? match : EasterEggs.Add({.Id = ID});
+}
+
+EasterEggSave* UserData::GetEasterEggSave(const std::string& code) {
+    if (EasterEggSave* match = EasterEggs.Find(RowKey::IgnoringCase(code))) return match;
+    int id = 0;
+    for (const EasterEggSave& row : EasterEggs) id = std::max(id, row.Id + 1);
+    return EasterEggs.Add({.Id = id, .Code = code});
+}
+
+REFLECT(UserData) {
+    RECORD_FIELDS();
+    METHODS(GetStorySave, GetEpisodeSave, GetChapterSave, GetChapterChoiceSave, GetGlobalRewardSave, GetSubChapterSave, GetCharacterSave, GetVotingTicketSave, GetCharacterVoteSave, GetChapterCharacterVoteSave, GetChapterQuizSave, GetChapterQuestionSave, GetExpressionSave, GetStatisticSave, GetInventorySave, GetTrophySave, GetNewsSave, GetTutorialSave, GetActiveItemSave, GetMusicAlbumSave, GetMusicSave);
+    OVERLOAD(GetVideDialogueSave, VideDialogueSave*, (const std::string&, int));
+    OVERLOAD(GetEasterEggSave, EasterEggSave*, (const std::string&));
+}
+REFLECT(UserSave) { FIELDS(UserId, UserName, DisplayName, Accounts); }
+REFLECT(PlayerSave) { RECORD_FIELDS(); }
+REFLECT(StorySave) { RECORD_FIELDS(); }
+REFLECT(EpisodeSave) { RECORD_FIELDS(); }
+REFLECT(ChapterSave) { RECORD_FIELDS(); }
+REFLECT(ChapterChoiceSave) { RECORD_FIELDS(); }
+REFLECT(GlobalRewardSave) { RECORD_FIELDS(); }
+REFLECT(SubChapterSave) { RECORD_FIELDS(); }
+REFLECT(CharacterSave) { RECORD_FIELDS(); }
+REFLECT(VotingTicketSave) { RECORD_FIELDS(); }
+REFLECT(CharacterVoteSave) { RECORD_FIELDS(); }
+REFLECT(ChapterCharacterVoteSave) { RECORD_FIELDS(); }
+REFLECT(ChapterQuizSave) { RECORD_FIELDS(); }
+REFLECT(ChapterQuestionSave) { RECORD_FIELDS(); }
+REFLECT(ExpressionSave) { RECORD_FIELDS(); }
+REFLECT(StatisticSave) { RECORD_FIELDS(); }
+REFLECT(InventorySave) { RECORD_FIELDS(); }
+REFLECT(VideDialogueSave) { RECORD_FIELDS(); }
+REFLECT(TrophySave) { RECORD_FIELDS(); }
+REFLECT(NewsSave) { RECORD_FIELDS(); }
+REFLECT(TutorialSave) { RECORD_FIELDS(); }
+REFLECT(ActiveItemSave) { RECORD_FIELDS(); }
+REFLECT(MusicAlbumSave) { RECORD_FIELDS(); }
+REFLECT(MusicSave) { RECORD_FIELDS(); }
+REFLECT(EasterEggSave) { RECORD_FIELDS(); }
+
+}  // namespace narvelle

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "content/records/CharacterRecords.h"
+#include "content/records/EconomyRecords.h"
+#include "content/records/MusicRecords.h"
+#include "content/records/NewsRecords.h"
+#include "content/records/QuizRecords.h"
+#include "content/records/StoryRecords.h"
+#include "content/records/PlayerSave.h"
+#include "content/records/UserSave.h"
+
+namespace narvelle {
+
+/// Everything the player has done. A look-up gives the first matching row, and appends a new one when there is none.
+/// Assigning another record to this one, as a restore does, leaves the rows at their addresses.
+struct UserData : JsonRecord<UserData> {
+    PlayerSave Player;
+    UserSave User;
+    RowList<StorySave> Stories;
+    RowList<EpisodeSave> Episodes;
+    RowList<ChapterSave> Chapters;
+    RowList<ChapterChoiceSave> ChapterChoices;
+    RowList<GlobalRewardSave> GlobalRewards;
+    RowList<SubChapterSave> SubChapters;
+    RowList<CharacterSave> Characters;
+    RowList<VotingTicketSave> VotingTickets;
+    RowList<CharacterVoteSave> CharacterVotes;
+    RowList<ChapterCharacterVoteSave> ChapterCharacterVotes;
+    RowList<ChapterQuizSave> ChapterQuizList;
+    RowList<ChapterQuestionSave> ChapterQuestions;
+    RowList<ExpressionSave> Expressions;
+    RowList<StatisticSave> StatisticSaveList;
+    RowList<InventorySave> Inventories;
+    RowList<VideDialogueSave> VideDialogues;
+    RowList<TrophySave> Trophies;
+    RowList<NewsSave> News;
+    RowList<TutorialSave> Tutorials;
+    RowList<ActiveItemSave> ActiveItems;
+    RowList<MusicAlbumSave> MusicAlbums;
+    RowList<MusicSave> Musics;
+    RowList<EasterEggSave> EasterEggs;
+    std::string History = ".";  ///< the completed chapters, as in ".3.4.7."
+
+    StorySave* GetStorySave(int ID);
+    EpisodeSave* GetEpisodeSave(int ID);
+    ChapterSave* GetChapterSave(int ID);
+    GlobalRewardSave* GetGlobalRewardSave(int ID);
+    SubChapterSave* GetSubChapterSave(int ID);
+    CharacterSave* GetCharacterSave(int ID);
+    VotingTicketSave* GetVotingTicketSave(int ID);
+    ChapterQuizSave* GetChapterQuizSave(int ID);
+    ChapterQuestionSave* GetChapterQuestionSave(int ID);
+    ExpressionSave* GetExpressionSave(int ID);
+    InventorySave* GetInventorySave(int ID);
+    TrophySave* GetTrophySave(int ID);
+    NewsSave* GetNewsSave(int ID);
+    TutorialSave* GetTutorialSave(int ID);
+    ActiveItemSave* GetActiveItemSave(int ID);
+    MusicAlbumSave* GetMusicAlbumSave(int ID);
+    MusicSave* GetMusicSave(int ID);
+
+    ChapterChoiceSave* GetChapterChoiceSave(int choiceNumber, int subChapterID);
+    CharacterVoteSave* GetCharacterVoteSave(int CharacterID, int VoteID, int VotingPeriodeID);
+    ChapterCharacterVoteSave* GetChapterCharacterVoteSave(int CharacterID, int ChapterID);
+    StatisticSave* GetStatisticSave(const std::string& key);
+    VideDialogueSave* GetVideDialogueSave(const std::string& ID, int choiceNumber);
+    /// Only finds: null when there is no such row.
+    VideDialogueSave* GetVideDialogueSave(int subChapterID, int choiceNumber);
+    EasterEggSave* GetEasterEggSave(int ID);
+    EasterEggSave* GetEasterEggSave(const std::string& code);
+};
+BOOST_DESCRIBE_STRUCT(UserData, (), (Player, User, Stories, Episodes, Chapters, ChapterChoices, GlobalRewards, SubChapters, Characters, VotingTickets, CharacterVotes, ChapterCharacterVotes, ChapterQuizList, ChapterQuestions, Expressions, StatisticSaveList, Inventories, VideDialogues, Trophies, News, Tutorials, ActiveItems, MusicAlbums, Musics, EasterEggs, History))
+
+}  // namespace narvelle

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "content/records/Record.h"
+#include "content/records/SocialAccountType.h"
+#include "platform/storage/Secret.h"
+
+namespace narvelle {
+
+/// The server's invite counters of one linked account.
+struct InviteData : JsonRecord<InviteData> {
+    int TotalInvited = 0;
+    int TotalPlayed = 0;
+    int TotalCounted = 0;
+};
+BOOST_DESCRIBE_STRUCT(InviteData, (), (TotalInvited, TotalPlayed, TotalCounted))
+
+/// A social account that the server reports as linked.
+struct AccountSave : JsonRecord<AccountSave> {
+    std::string UserId;
+    std::string AccountType;  ///< the name of a `SocialAccountType`
+    std::string AccountId;
+    std::string Email;
+    std::string AffiliateId;
+    std::optional<narvelle::InviteData> InviteData;
+
+    RowKey Identity() const { return RowKey::IgnoringCase(AccountType); }
+};
+BOOST_DESCRIBE_STRUCT(AccountSave, (), (UserId, AccountType, AccountId, Email, AffiliateId, InviteData))
+
+/// The player's account on the game server.
+struct UserSave : JsonRecord<UserSave> {
+    std::string UserId;  ///< empty until registered
+    std::string UserName;
+    Secret Password;
+    std::string DisplayName;
+    RowList<AccountSave> Accounts;
+};
+BOOST_DESCRIBE_STRUCT(UserSave, (), (UserId, UserName, Password, DisplayName, Accounts))
+
+}  // namespace narvelle

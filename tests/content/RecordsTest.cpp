@@ -1,0 +1,78 @@
+#include "content/records/GameDB.h"
+#include "content/records/UserData.h"
+#include "support/AppTest.h"
+
+namespace narvelle {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using RecordsTest = AppTest;
+
+TEST_F(RecordsTest, LookUpsGiveTheFirstMatchAndMakeWhatIsMissing) {
+    auto data = Json::Parse<UserData>(R"({"Stories": [{"Id": 5, "Started": true}, {"Id": 5}],
+        "StatisticSaveList": [{"Key": "TotalLogin", "Value": 3}],
+        "EasterEggs": [{"Id": 0, "Code": "a"}, {"Id": 3, "Code": "b"}, {"Id": 1, "Code": "c"}]})");
+
+    EXPECT_TRUE(data.GetStorySave(5)->Started);
+    EXPECT_EQ(data.GetStorySave(6), data.GetStorySave(6));
+    EXPECT_EQ(data.Stories.size(), 3);
+    EXPECT_EQ(data.GetStatisticSave("TOTALLOGIN")->ToString(), R"({"Key":"TotalLogin","Value":3.0})");
+    EXPECT_EQ(data.GetEasterEggSave("B")->Id, 3);
+    EXPECT_EQ(data.GetEasterEggSave("new")->Id, 4);
+
+    EXPECT_EQ(data.GetVideDialogueSave(7, 1), nullptr);
+    data.GetVideDialogueSave("node", 1)->SubChapterId = 7;
+    EXPECT_EQ(data.GetVideDialogueSave(7, 1), data.GetVideDialogueSave("node", 1));
+}
+
+TEST_F(RecordsTest, VoteRowsWithoutAnIdAreGivenOne) {
+    auto data = Json::Parse<UserData>(
+        R"({"CharacterVotes": [{"Id": "a", "CharacterId": 7}, {"CharacterId": 8}, {"Id": "c", "CharacterId": 9}]})");
+
+    EXPECT_EQ(data.GetCharacterVoteSave(2, 1, 1)->Id, "4");
+    EXPECT_EQ(data.CharacterVotes[1].Id, "4");
+}
+
+TEST_F(RecordsTest, RowsKeepTheirAddressesThroughGrowthReplacementAndRestore) {
+    UserData data;
+    ChapterSave* chapter = data.GetChapterSave(1);
+    chapter->Score = 10;
+    const std::string backup = Json::ToString(data);
+    chapter->Score = 20;
+    ChapterSave* later = data.GetChapterSave(2);
+    later->Completed = true;
+    for (int id = 3; id < 1000; ++id) data.GetChapterSave(id);
+
+    data = Json::Parse<UserData>(backup);
+
+    EXPECT_EQ(Json::ToString(data), backup);
+    EXPECT_EQ(data.GetChapterSave(1), chapter);
+    EXPECT_EQ(chapter->Score, 10);
+    EXPECT_EQ(data.GetChapterSave(2), later);
+    EXPECT_FALSE(later->Completed);
+}
+
+TEST_F(RecordsTest, CredentialsAreEncryptedWhenStoredAndEmptyWhenLogged) {
+    const auto plain = Json::Parse<UserData>(
+        R"({"User": {"Password": "open-sesame"}, "Player": {"Accounts": [{"Token": "bearer-token"}]}})");
+    const std::string stored = Json::ToString(plain);
+    EXPECT_THAT(stored, Not(testing::AnyOf(HasSubstr("open-sesame"), HasSubstr("bearer-token"))));
+    EXPECT_THAT(plain.ToString(), testing::AllOf(HasSubstr(R"("Password":"")"), HasSubstr(R"("Token":"")")));
+
+    Restart();
+
+    const auto loaded = Json::Parse<UserData>(stored);
+    EXPECT_EQ(loaded.User.Password.Reveal(), "open-sesame");
+    EXPECT_EQ(loaded.Player.Accounts[0].Token.Reveal(), "bearer-token");
+}
+
+TEST_F(RecordsTest, TheDatabaseListsItsTablesRowByRow) {
+    const auto db = Json::Parse<GameDB>(R"({"PlayerLevels": [{"Id": 2, "Trigger": "x"}]})");
+
+    EXPECT_THAT(db.ToString(), HasSubstr(",\n\n\t\"PlayerLevels\":\n\t[\n\t\t{\"Id\":2,\"Trigger\":\"x\""));
+    EXPECT_THAT(db.ToString(), Not(HasSubstr("\"Question\":")));
+}
+
+}  // namespace
+}  // namespace narvelle
