@@ -50,7 +50,8 @@ struct ExpressionDB : JsonRecord<ExpressionDB> {
     double Price = 0;
     narvelle::CurrencyType CurrencyType = narvelle::CurrencyType::None;
 };
-BOOST_DESCRIBE_STRUCT(ExpressionDB, (), (Id, Name, CharId, AppearanceId, BundleName, AssetName, ChapterId, Price, CurrencyType))
+BOOST_DESCRIBE_STRUCT(ExpressionDB, (),
+                      (Id, Name, CharId, AppearanceId, BundleName, AssetName, ChapterId, Price, CurrencyType))
 
 /// What an expression of one type costs.
 struct ExpressionPriceDB : JsonRecord<ExpressionPriceDB> {

@@ -10,6 +10,7 @@ BOOST_DESCRIBE_ENUM(CurrencyType, None, Money, VadUzid, Key, Exp, RealCash, Plat
 
 /// Why a balance changed.
 enum class CurrencySource { None, ChapterChoice, ChapterExpression, BonusChapter, Keys, Votes, Cash, Exp, Expression };
-BOOST_DESCRIBE_ENUM(CurrencySource, None, ChapterChoice, ChapterExpression, BonusChapter, Keys, Votes, Cash, Exp, Expression)
+BOOST_DESCRIBE_ENUM(CurrencySource, None, ChapterChoice, ChapterExpression, BonusChapter, Keys, Votes, Cash, Exp,
+                    Expression)
 
 }  // namespace narvelle

@@ -45,7 +45,16 @@ struct PlayerDB : JsonRecord<PlayerDB> {
     double Level100ExpRequired = 0;
     int InventoryToPlatinumKeyRequired = 0;
 };
-BOOST_DESCRIBE_STRUCT(PlayerDB, (), (InitialMoney, RecruitExpReward, RecruitCashReward, UnlockSpecialExpressionCost, UnlockSpecialExpressionExpReward, ApplyOwnAvatarCost, ApplyOwnAvatarExpReward, FreeChoiceExpReward, Cost5ChoiceExpReward, Cost15ChoiceExpReward, VoteExpReward, VoteCashReward, Finish1ChapterExpReward, Finish1ChapterCashReward, Finish1EpisodeExpReward, Finish1EpisodeCashReward, Finish1SessionExpReward, Finish1SessionCashReward, UnlockBonusChapterCost, UnlockBonusChapterExpReward, LevelUpKeyReward, LevelUpCashReward, KeyGeneratorInterval, KeyGeneratorValue, KeyGeneratorMaxValue, Level2ExpRequired, Level5ExpRequired, Level10ExpRequired, Level20ExpRequired, Level50ExpRequired, Level100ExpRequired, InventoryToPlatinumKeyRequired))
+BOOST_DESCRIBE_STRUCT(PlayerDB, (),
+                      (InitialMoney, RecruitExpReward, RecruitCashReward, UnlockSpecialExpressionCost,
+                       UnlockSpecialExpressionExpReward, ApplyOwnAvatarCost, ApplyOwnAvatarExpReward,
+                       FreeChoiceExpReward, Cost5ChoiceExpReward, Cost15ChoiceExpReward, VoteExpReward, VoteCashReward,
+                       Finish1ChapterExpReward, Finish1ChapterCashReward, Finish1EpisodeExpReward,
+                       Finish1EpisodeCashReward, Finish1SessionExpReward, Finish1SessionCashReward,
+                       UnlockBonusChapterCost, UnlockBonusChapterExpReward, LevelUpKeyReward, LevelUpCashReward,
+                       KeyGeneratorInterval, KeyGeneratorValue, KeyGeneratorMaxValue, Level2ExpRequired,
+                       Level5ExpRequired, Level10ExpRequired, Level20ExpRequired, Level50ExpRequired,
+                       Level100ExpRequired, InventoryToPlatinumKeyRequired))
 
 /// What it takes to reach the level `Id`, and its reward.
 struct PlayerLevelDB : JsonRecord<PlayerLevelDB> {
@@ -82,7 +91,8 @@ struct GlobalRewardDB : JsonRecord<GlobalRewardDB> {
     std::string BackgroundImage;
     std::string Description;
 };
-BOOST_DESCRIBE_STRUCT(GlobalRewardDB, (), (Id, Name, RequirementTemplateId, RewardTemplateId, BackgroundImage, Description))
+BOOST_DESCRIBE_STRUCT(GlobalRewardDB, (),
+                      (Id, Name, RequirementTemplateId, RewardTemplateId, BackgroundImage, Description))
 
 struct GlobalRewardSave : JsonRecord<GlobalRewardSave> {
     int Id = 0;
@@ -114,7 +124,8 @@ struct GameItemDiscountDB : JsonRecord<GameItemDiscountDB> {
     std::string EndTime;
     int GameItemId = 0;
 };
-BOOST_DESCRIBE_STRUCT(GameItemDiscountDB, (), (Id, Name, Price, CurrencyType, Value, ValueType, StartTime, EndTime, GameItemId))
+BOOST_DESCRIBE_STRUCT(GameItemDiscountDB, (),
+                      (Id, Name, Price, CurrencyType, Value, ValueType, StartTime, EndTime, GameItemId))
 
 /// A collectable item.
 struct InventoryDB : JsonRecord<InventoryDB> {
@@ -143,7 +154,9 @@ struct TrophyDB : JsonRecord<TrophyDB> {
     double PlatinumKeyReward = 0;
     double TimeTravelReward = 0;
 };
-BOOST_DESCRIBE_STRUCT(TrophyDB, (), (Id, Name, Description, ImageName, Expression, TargetValue, InventoryId, ExpReward, PlatinumKeyReward, TimeTravelReward))
+BOOST_DESCRIBE_STRUCT(TrophyDB, (),
+                      (Id, Name, Description, ImageName, Expression, TargetValue, InventoryId, ExpReward,
+                       PlatinumKeyReward, TimeTravelReward))
 
 struct TrophySave : JsonRecord<TrophySave> {
     int Id = 0;
@@ -162,7 +175,9 @@ struct TutorialDB : JsonRecord<TutorialDB> {
     std::string CompleteExpression;
     std::string CompleteTargetValue;
 };
-BOOST_DESCRIBE_STRUCT(TutorialDB, (), (Id, Name, Description, TriggerExpression, TriggerTargetValue, CompleteExpression, CompleteTargetValue))
+BOOST_DESCRIBE_STRUCT(TutorialDB, (),
+                      (Id, Name, Description, TriggerExpression, TriggerTargetValue, CompleteExpression,
+                       CompleteTargetValue))
 
 struct TutorialSave : JsonRecord<TutorialSave> {
     int Id = 0;

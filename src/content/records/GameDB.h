@@ -2,11 +2,11 @@
 
 #include "content/records/CharacterRecords.h"
 #include "content/records/EconomyRecords.h"
+#include "content/records/LanguageDB.h"
 #include "content/records/MusicRecords.h"
 #include "content/records/NewsRecords.h"
 #include "content/records/QuizRecords.h"
 #include "content/records/StoryRecords.h"
-#include "content/records/LanguageDB.h"
 
 namespace narvelle {
 
@@ -51,6 +51,12 @@ struct GameDB {
     /// A listing for the log, one row a line.
     std::string ToString() const;
 };
-BOOST_DESCRIBE_STRUCT(GameDB, (), (Player, Question, PlayerLevels, Stories, Episodes, EpisodeUnlockPrices, Chapters, ChapterUnlockPrices, ChapterChoices, RequirementTemplates, RewardTemplates, GlobalRewards, SubChapters, ChapterQuizList, ChapterQuestions, ChapterQuestionAnswers, Characters, ChapterCharacters, CharacterCircles, Expressions, ExpressionPrices, Votes, VotingTickets, VotingPeriodes, GameItems, GameItemDiscounts, Inventories, Trophies, StoryBackgrounds, News, Languages, Tutorials, ActiveItems, MusicAlbums, Musics))
+BOOST_DESCRIBE_STRUCT(GameDB, (),
+                      (Player, Question, PlayerLevels, Stories, Episodes, EpisodeUnlockPrices, Chapters,
+                       ChapterUnlockPrices, ChapterChoices, RequirementTemplates, RewardTemplates, GlobalRewards,
+                       SubChapters, ChapterQuizList, ChapterQuestions, ChapterQuestionAnswers, Characters,
+                       ChapterCharacters, CharacterCircles, Expressions, ExpressionPrices, Votes, VotingTickets,
+                       VotingPeriodes, GameItems, GameItemDiscounts, Inventories, Trophies, StoryBackgrounds, News,
+                       Languages, Tutorials, ActiveItems, MusicAlbums, Musics))
 
 }  // namespace narvelle

@@ -23,7 +23,9 @@ struct NewsDB : JsonRecord<NewsDB> {
     std::string StartTime;  ///< see kContentTimePattern
     std::string EndTime;
 };
-BOOST_DESCRIBE_STRUCT(NewsDB, (), (Id, Title, Type, SubTitle, Content, CharImageName, BackgroundImageName, ShowTimer, TimerTitle, Action, StartTime, EndTime))
+BOOST_DESCRIBE_STRUCT(NewsDB, (),
+                      (Id, Title, Type, SubTitle, Content, CharImageName, BackgroundImageName, ShowTimer, TimerTitle,
+                       Action, StartTime, EndTime))
 
 struct NewsSave : JsonRecord<NewsSave> {
     int Id = 0;

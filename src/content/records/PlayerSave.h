@@ -23,7 +23,8 @@ struct SocialAccountSave : JsonRecord<SocialAccountSave> {
 
     RowKey Identity() const { return RowKey::IgnoringCase(AccountType); }
 };
-BOOST_DESCRIBE_STRUCT(SocialAccountSave, (), (UserId, AccountType, AccountId, DisplayName, Email, BirthdayTicks, Age, Gender, Location, Token))
+BOOST_DESCRIBE_STRUCT(SocialAccountSave, (),
+                      (UserId, AccountType, AccountId, DisplayName, Email, BirthdayTicks, Age, Gender, Location, Token))
 
 /// The player's balances and level.
 struct PlayerSave : JsonRecord<PlayerSave> {
@@ -46,6 +47,9 @@ struct PlayerSave : JsonRecord<PlayerSave> {
     bool TimeTravelActivated = false;
     RowList<SocialAccountSave> Accounts;
 };
-BOOST_DESCRIBE_STRUCT(PlayerSave, (), (GameVersion, Energy, EnergyMax, Money, VadUzid, FreeVadUzid, Key, FreeKey, TotalExp, Exp, Level, PlatinumKey, IsSoundMute, ExpressionID, LastStoryID, KeyGenTimeRemaining, TimeTravelActivated, Accounts))
+BOOST_DESCRIBE_STRUCT(PlayerSave, (),
+                      (GameVersion, Energy, EnergyMax, Money, VadUzid, FreeVadUzid, Key, FreeKey, TotalExp, Exp, Level,
+                       PlatinumKey, IsSoundMute, ExpressionID, LastStoryID, KeyGenTimeRemaining, TimeTravelActivated,
+                       Accounts))
 
 }  // namespace narvelle

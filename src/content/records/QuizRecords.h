@@ -27,7 +27,8 @@ struct ChapterQuizDB : JsonRecord<ChapterQuizDB> {
     narvelle::CurrencyType CurrencyType = narvelle::CurrencyType::None;
     double Price = 0;
 };
-BOOST_DESCRIBE_STRUCT(ChapterQuizDB, (), (Id, Name, Difficult, ImageName, QuizRewardTemplateId, ChapterId, CurrencyType, Price))
+BOOST_DESCRIBE_STRUCT(ChapterQuizDB, (),
+                      (Id, Name, Difficult, ImageName, QuizRewardTemplateId, ChapterId, CurrencyType, Price))
 
 struct ChapterQuizSave : JsonRecord<ChapterQuizSave> {
     int Id = 0;

@@ -5,7 +5,21 @@
 namespace narvelle {
 
 /// What a reward gives.
-enum class RewardType { None, VadUzid, Key, Exp, Money, FreeKey, VotingTicket, PlatinumKey, Inventory, TimeTravel, FreeVadUzid, Last };
-BOOST_DESCRIBE_ENUM(RewardType, None, VadUzid, Key, Exp, Money, FreeKey, VotingTicket, PlatinumKey, Inventory, TimeTravel, FreeVadUzid, Last)
+enum class RewardType {
+    None,
+    VadUzid,
+    Key,
+    Exp,
+    Money,
+    FreeKey,
+    VotingTicket,
+    PlatinumKey,
+    Inventory,
+    TimeTravel,
+    FreeVadUzid,
+    Last
+};
+BOOST_DESCRIBE_ENUM(RewardType, None, VadUzid, Key, Exp, Money, FreeKey, VotingTicket, PlatinumKey, Inventory,
+                    TimeTravel, FreeVadUzid, Last)
 
 }  // namespace narvelle

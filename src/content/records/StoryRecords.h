@@ -21,11 +21,13 @@ struct StoryDB : JsonRecord<StoryDB> {
     double ExpReward = 0;
     double MoneyReward = 0;
     std::string Synopsis;
-    std::string StartTime;  ///< see kContentTimePattern
+    std::string StartTime;       ///< see kContentTimePattern
     std::string StartTimeLabel;  ///< shown in place of the date
     bool IsAvailable = false;
 };
-BOOST_DESCRIBE_STRUCT(StoryDB, (), (Id, Name, ImageName, HeaderImageName, ExpReward, MoneyReward, Synopsis, StartTime, StartTimeLabel, IsAvailable))
+BOOST_DESCRIBE_STRUCT(StoryDB, (),
+                      (Id, Name, ImageName, HeaderImageName, ExpReward, MoneyReward, Synopsis, StartTime,
+                       StartTimeLabel, IsAvailable))
 
 struct StorySave : JsonRecord<StorySave> {
     int Id = 0;
@@ -99,7 +101,10 @@ struct ChapterDB : JsonRecord<ChapterDB> {
     std::string Quote;
     bool IsAvailable = false;
 };
-BOOST_DESCRIBE_STRUCT(ChapterDB, (), (Id, Name, ImageName, ExpReward, MoneyReward, UnlockCharacterGalleryExpReward, UnlockCharacterGalleryMoneyReward, PlatinumKeyReward, PlatinumKeyReceivedExpReward, PlatinumKeyReceivedMoneyReward, NumOfInventory, EpisodeId, PrefabFile, Quote, IsAvailable))
+BOOST_DESCRIBE_STRUCT(ChapterDB, (),
+                      (Id, Name, ImageName, ExpReward, MoneyReward, UnlockCharacterGalleryExpReward,
+                       UnlockCharacterGalleryMoneyReward, PlatinumKeyReward, PlatinumKeyReceivedExpReward,
+                       PlatinumKeyReceivedMoneyReward, NumOfInventory, EpisodeId, PrefabFile, Quote, IsAvailable))
 
 /// What unlocking a chapter costs.
 struct ChapterUnlockPriceDB : JsonRecord<ChapterUnlockPriceDB> {
@@ -134,7 +139,9 @@ struct ChapterSave : JsonRecord<ChapterSave> {
     std::string History = ".";  ///< the completed sub-chapters, as in ".3.4."
     bool FirstLoad = true;
 };
-BOOST_DESCRIBE_STRUCT(ChapterSave, (), (Id, Score, Rank, NumberStar, Unlocked, Started, Completed, InventoryCollected, LastSubChapterId, NarratorName, History, FirstLoad))
+BOOST_DESCRIBE_STRUCT(ChapterSave, (),
+                      (Id, Score, Rank, NumberStar, Unlocked, Started, Completed, InventoryCollected, LastSubChapterId,
+                       NarratorName, History, FirstLoad))
 
 /// One dialogue script of a chapter.
 struct SubChapterDB : JsonRecord<SubChapterDB> {
@@ -168,7 +175,8 @@ struct ChapterChoiceDB : JsonRecord<ChapterChoiceDB> {
 
     RowKey Identity() const { return {ChoiceNumber, SubChapterId}; }
 };
-BOOST_DESCRIBE_STRUCT(ChapterChoiceDB, (), (ChoiceNumber, SubChapterId, Price, CurrencyType, InventoryId, InventoryQty, RewardTemplateId))
+BOOST_DESCRIBE_STRUCT(ChapterChoiceDB, (),
+                      (ChoiceNumber, SubChapterId, Price, CurrencyType, InventoryId, InventoryQty, RewardTemplateId))
 
 /// How often a choice was taken.
 struct ChapterChoiceSave : JsonRecord<ChapterChoiceSave> {
@@ -196,6 +204,8 @@ struct VideDialogueSave : JsonRecord<VideDialogueSave> {
 
     RowKey Identity() const { return {Id, ChoiceNumber}; }
 };
-BOOST_DESCRIBE_STRUCT(VideDialogueSave, (), (Id, ChoiceNumber, Price, CurrencyType, Value, NumOfInventory, InventoryId, ChapterId, SubChapterId, Rewarded, Bought))
+BOOST_DESCRIBE_STRUCT(VideDialogueSave, (),
+                      (Id, ChoiceNumber, Price, CurrencyType, Value, NumOfInventory, InventoryId, ChapterId,
+                       SubChapterId, Rewarded, Bought))
 
 }  // namespace narvelle

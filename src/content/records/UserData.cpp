@@ -38,11 +38,13 @@ CharacterVoteSave* UserData::GetCharacterVoteSave(int CharacterID, int VoteID, i
         if (row.Id.empty()) row.Id = id;
         if (&row == match) return match;
     }
-    return CharacterVotes.Add({.Id = id, .CharacterId = CharacterID, .VoteId = VoteID, .VotingPeriodeId = VotingPeriodeID});
+    return CharacterVotes.Add(
+        {.Id = id, .CharacterId = CharacterID, .VoteId = VoteID, .VotingPeriodeId = VotingPeriodeID});
 }
 
 ChapterCharacterVoteSave* UserData::GetChapterCharacterVoteSave(int CharacterID, int ChapterID) {
-    return ChapterCharacterVotes.FindOrAdd({.Id = ToText(ChapterCharacterVotes.size() + 1), .CharacterId = CharacterID, .ChapterId = ChapterID});
+    return ChapterCharacterVotes.FindOrAdd(
+        {.Id = ToText(ChapterCharacterVotes.size() + 1), .CharacterId = CharacterID, .ChapterId = ChapterID});
 }
 
 StatisticSave* UserData::GetStatisticSave(const std::string& key) { return StatisticSaveList.FindOrAdd({.Key = key}); }
@@ -53,7 +55,9 @@ VideDialogueSave* UserData::GetVideDialogueSave(const std::string& ID, int choic
 
 VideDialogueSave* UserData::GetVideDialogueSave(int subChapterID, int choiceNumber) {
     // The sub-chapter is filled in after the row was made, so it can't be indexed.
-    return VideDialogues.FindIf([&](const VideDialogueSave& row) { return row.SubChapterId == subChapterID && row.ChoiceNumber == choiceNumber; });
+    return VideDialogues.FindIf([&](const VideDialogueSave& row) {
+        return row.SubChapterId == subChapterID && row.ChoiceNumber == choiceNumber;
+    });
 }
 
 EasterEggSave* UserData::GetEasterEggSave(int ID) {
@@ -70,7 +74,10 @@ EasterEggSave* UserData::GetEasterEggSave(const std::string& code) {
 
 REFLECT(UserData) {
     RECORD_FIELDS();
-    METHODS(GetStorySave, GetEpisodeSave, GetChapterSave, GetChapterChoiceSave, GetGlobalRewardSave, GetSubChapterSave, GetCharacterSave, GetVotingTicketSave, GetCharacterVoteSave, GetChapterCharacterVoteSave, GetChapterQuizSave, GetChapterQuestionSave, GetExpressionSave, GetStatisticSave, GetInventorySave, GetTrophySave, GetNewsSave, GetTutorialSave, GetActiveItemSave, GetMusicAlbumSave, GetMusicSave);
+    METHODS(GetStorySave, GetEpisodeSave, GetChapterSave, GetChapterChoiceSave, GetGlobalRewardSave, GetSubChapterSave,
+            GetCharacterSave, GetVotingTicketSave, GetCharacterVoteSave, GetChapterCharacterVoteSave,
+            GetChapterQuizSave, GetChapterQuestionSave, GetExpressionSave, GetStatisticSave, GetInventorySave,
+            GetTrophySave, GetNewsSave, GetTutorialSave, GetActiveItemSave, GetMusicAlbumSave, GetMusicSave);
     OVERLOAD(GetVideDialogueSave, VideDialogueSave*, (const std::string&, int));
     OVERLOAD(GetEasterEggSave, EasterEggSave*, (const std::string&));
 }

@@ -4,9 +4,9 @@
 #include "content/records/EconomyRecords.h"
 #include "content/records/MusicRecords.h"
 #include "content/records/NewsRecords.h"
+#include "content/records/PlayerSave.h"
 #include "content/records/QuizRecords.h"
 #include "content/records/StoryRecords.h"
-#include "content/records/PlayerSave.h"
 #include "content/records/UserSave.h"
 
 namespace narvelle {
@@ -69,6 +69,10 @@ struct UserData : JsonRecord<UserData> {
     EasterEggSave* GetEasterEggSave(int ID);
     EasterEggSave* GetEasterEggSave(const std::string& code);
 };
-BOOST_DESCRIBE_STRUCT(UserData, (), (Player, User, Stories, Episodes, Chapters, ChapterChoices, GlobalRewards, SubChapters, Characters, VotingTickets, CharacterVotes, ChapterCharacterVotes, ChapterQuizList, ChapterQuestions, Expressions, StatisticSaveList, Inventories, VideDialogues, Trophies, News, Tutorials, ActiveItems, MusicAlbums, Musics, EasterEggs, History))
+BOOST_DESCRIBE_STRUCT(UserData, (),
+                      (Player, User, Stories, Episodes, Chapters, ChapterChoices, GlobalRewards, SubChapters,
+                       Characters, VotingTickets, CharacterVotes, ChapterCharacterVotes, ChapterQuizList,
+                       ChapterQuestions, Expressions, StatisticSaveList, Inventories, VideDialogues, Trophies, News,
+                       Tutorials, ActiveItems, MusicAlbums, Musics, EasterEggs, History))
 
 }  // namespace narvelle
