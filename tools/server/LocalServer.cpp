@@ -1,0 +1,109 @@
+#include "server/LocalServer.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+#include "platform/storage/KeyStore.h"
+#include "server/GameServer.h"
+
+namespace narvelle::server {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+
+/// Keeps one byte more than a request may have, which is enough to refuse it. The rest is read and dropped, since a
+/// client that is cut off while it sends never sees the reply.
+std::string ReadBody(const httplib::Request& request, const httplib::ContentReader& read) {
+    std::string body;
+    if (request.is_multipart_form_data()) return body;
+    read([&](const char* data, std::size_t size) {
+        body.append(data, std::min(size, GameServer::kMaxRequestSize + 1 - body.size()));
+        return true;
+    });
+    return body;
+}
+
+}  // namespace
+
+struct LocalServer::Listener {
+    explicit Listener(const ServerOptions& options) : Game(options.DatabaseFile, options.ApiKey) {}
+
+    GameServer Game;
+    httplib::Server Http;
+    socket_t Socket = INVALID_SOCKET;
+    std::thread Thread;
+};
+
+LocalServer::LocalServer(ServerOptions options) : _options(std::move(options)) {
+    if (_options.ApiKey.empty()) _options.ApiKey = KeyStore::RandomSecret();
+    Start();
+}
+
+LocalServer::~LocalServer() { Stop(); }
+
+void LocalServer::Start() {
+    if (IsRunning()) return;
+    auto listener = std::make_unique<Listener>(_options);
+    httplib::Server& http = listener->Http;
+
+    if (!_options.ContentFolder.empty() && !http.set_mount_point("/", _options.ContentFolder)) {
+        throw FileError(Format("{}: there is no such folder", _options.ContentFolder));
+    }
+    http.Post(R"(/api/(\w+))", [&game = listener->Game](const httplib::Request& request, httplib::Response& response,
+                                                        const httplib::ContentReader& read) {
+        response.set_content(game.Answer(request.matches[1].str(), ReadBody(request, read)), "application/json");
+    });
+    // An idle connection would hold a worker, and with it `Stop`, for seconds.
+    http.set_keep_alive_max_count(1);
+    http.set_tcp_nodelay(true);
+    // The library's own options let a second server share the port unnoticed.
+    http.set_socket_options([&socket = listener->Socket](socket_t made) {
+        const int yes = 1;
+        setsockopt(socket = made, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+
+    if (_options.Port == 0) {
+        _options.Port = http.bind_to_any_port(kLoopback);
+        if (_options.Port < 0) throw std::runtime_error("There is no free port");
+    } else if (!http.bind_to_port(kLoopback, _options.Port)) {
+        throw std::runtime_error(Format("Port {} is not free", _options.Port));
+    }
+    // The game asks for every character's rating at once, which overflows the library's backlog of five.
+    listen(listener->Socket, SOMAXCONN);
+
+    listener->Thread = std::thread([&http] { http.listen_after_bind(); });
+    // Until then the library would ignore a request to stop.
+    while (!http.is_running()) std::this_thread::yield();
+    _listener = std::move(listener);
+}
+
+void LocalServer::Stop() {
+    if (!IsRunning()) return;
+    _listener->Http.stop();
+    _listener->Thread.join();
+    _listener.reset();
+}
+
+std::string LocalServer::ContentUrl() const { return Format("http://{}:{}", kLoopback, Port()); }
+
+std::string LocalServer::ApiUrl() const { return ContentUrl() + "/api"; }
+
+std::string LocalServer::GameSettings(bool withDebugConsole) const {
+    JsonWriter json;
+    const auto write = [&](std::string_view key, const auto& value) {
+        json.Key(key);
+        Json::Write(json, value);
+    };
+    json.BeginObject();
+    write("isUsingOnlineConfig", false);
+    if (withDebugConsole) write("isUsingDebugConsole", true);
+    write("URLServerResourceFileProduction", ContentUrl());
+    write("URLServerResourceFileDevelopment", ContentUrl());
+    write("URLServerAPILocalhost", ApiUrl());
+    write("APIKEY", ApiKey());
+    json.EndObject();
+    return json.Text();
+}
+
+}  // namespace narvelle::server
