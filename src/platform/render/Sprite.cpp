@@ -1,6 +1,6 @@
 #include "platform/render/Sprite.h"
 
-#include "platform/base/Format.h"
+#include "platform/base/Log.h"
 
 namespace narvelle {
 namespace {
@@ -12,6 +12,19 @@ float SideAt(std::string_view png, std::size_t offset) {
     std::uint32_t side = 0;
     for (const unsigned char byte : png.substr(offset, 4)) side = side << 8 | byte;
     return static_cast<float>(side);
+}
+
+/// A faint chequerboard.
+Picture Placeholder() {
+    constexpr int kSide = 64;
+    constexpr int kSquare = 8;
+    Picture picture(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            std::fill_n(picture.At(x, y), Picture::kChannels, (x / kSquare + y / kSquare) % 2 ? 200 : 140);
+        }
+    }
+    return picture;
 }
 
 }  // namespace
@@ -29,6 +42,15 @@ Sprite::Sprite(AssetSource::File file)
 SpritePtr Sprite::Read(AssetSource& source, const std::string& name) {
     auto file = source.ReadFile(name, ".png");
     return file ? std::make_shared<Sprite>(std::move(*file)) : nullptr;
+}
+
+Picture Sprite::ToPicture() const {
+    try {
+        return Picture::DecodePng(_png, _origin);
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+        return Placeholder();
+    }
 }
 
 }  // namespace narvelle

@@ -2,6 +2,7 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/bundles/AssetSource.h"
+#include "platform/render/Picture.h"
 
 namespace narvelle {
 
@@ -14,11 +15,18 @@ public:
 
     /// In canvas units, one for each pixel.
     Vec2 Size() const { return _size; }
+    /// Decodes the pixels. A damaged file is logged and gives a placeholder.
+    Picture ToPicture() const;
+
+    void ReleaseMemory() override { _textureLife = std::make_shared<char>(); }
+    /// Textures made from the sprite are kept for as long as this lives.
+    std::weak_ptr<const void> TextureLife() const { return _textureLife; }
 
 private:
     std::string _origin;
     Bytes _png;
     Vec2 _size;
+    std::shared_ptr<const void> _textureLife = std::make_shared<char>();
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;
