@@ -1,0 +1,101 @@
+#include <sys/resource.h>
+#include <zip.h>
+
+#include <csignal>
+
+#include "platform/bundles/AssetBundle.h"
+#include "platform/bundles/TextAsset.h"
+#include "platform/render/Sprite.h"
+#include "platform/storage/KeyStore.h"
+#include "platform/storage/Preferences.h"
+#include "support/AppTest.h"
+
+namespace narvelle {
+namespace {
+
+using testing::HasSubstr;
+using StorageTest = AppTest;
+
+TEST_F(StorageTest, PreferencesSurviveARestart) {
+    const std::string awkward("'; DROP TABLE preferences;\0é", 29);
+    Service<Preferences>().SetString(awkward, awkward);
+    Service<Preferences>().SetFloat("float", 0.1f);
+    Service<Preferences>().SetInt("gone", 1);
+    Service<Preferences>().DeleteKey("gone");
+    Restart();
+    EXPECT_EQ(Service<Preferences>().GetString(awkward), awkward);
+    EXPECT_EQ(Service<Preferences>().GetFloat("float"), 0.1f);
+    EXPECT_EQ(Service<Preferences>().GetInt("gone", 5), 5);
+}
+
+TEST_F(StorageTest, AFullDiskIsReportedOnceAndKeepsTheLastGoodValue) {
+    Preferences& preferences = Service<Preferences>();
+    int reports = 0;
+    preferences.OnWriteFailed.Subscribe(this, [&] { ++reports; });
+    ASSERT_TRUE(preferences.SetString("save", "good"));
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{100'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool stored = preferences.SetString("save", std::string(500'000, 'x')) || preferences.SetInt("other", 1);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(reports, 1);
+    Restart();
+    EXPECT_EQ(Service<Preferences>().GetString("save"), "good");
+}
+
+TEST_F(StorageTest, AnUnreadableStoreIsLeftAlone) {
+    const Path file = setup.DataFolder / "preferences/preferences.db";
+    const std::string damaged(5000, 'x');
+    Files::Write(file, damaged);
+    EXPECT_FALSE(Service<Preferences>().SetInt("key", 1));
+    EXPECT_EQ(Service<Preferences>().GetInt("key"), 1);
+    EXPECT_THAT(Service<Preferences>().Problem(), HasSubstr("preferences.db"));
+    EXPECT_EQ(Files::Read(file), damaged);
+}
+
+TEST_F(StorageTest, OnlyThisDevicesKeyOpensAnUnchangedSecret) {
+    const std::string stored = Service<KeyStore>().Protect("hunter2");
+    EXPECT_THAT(stored, testing::Not(HasSubstr("hunter2")));
+    Restart();
+    EXPECT_EQ(Service<KeyStore>().Unprotect(stored), "hunter2");
+    EXPECT_FALSE(Service<KeyStore>().Unprotect(stored.substr(0, stored.size() - 2)));
+
+    std::filesystem::remove_all(setup.DataFolder / "keys");
+    Restart();
+    EXPECT_FALSE(Service<KeyStore>().Unprotect(stored));
+}
+
+TEST_F(StorageTest, ABundleGivesItsAssetsAndNamesWhatIsDamaged) {
+    const Path file = folder / "bundle";
+    const std::string_view content = "a short text";
+    zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
+    for (const char* name : {"note.json", "picture.png"}) {
+        const auto index =
+            zip_file_add(archive, name, zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+        zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+    }
+    zip_close(archive);
+
+    const auto bundle = AssetBundle::Open(file);
+    EXPECT_EQ(bundle->Load<TextAsset>("NOTE")->Text(), content);
+    EXPECT_FALSE(bundle->Load<TextAsset>("other"));
+    EXPECT_FALSE(bundle->Load<Sprite>("picture"));
+    EXPECT_THAT(LogText(), HasSubstr("bundle/picture.png is not a usable PNG"));
+
+    Bytes bytes = Files::Read(file);
+    bytes[bytes.find(content)] ^= 1;
+    Files::Write(file, bytes);
+    EXPECT_FALSE(AssetBundle::Open(file)->Load<TextAsset>("note"));
+    EXPECT_THAT(LogText(), HasSubstr("bundle/note.json is damaged"));
+
+    Files::Write(file, bytes.substr(0, bytes.size() / 2));
+    EXPECT_THROW(AssetBundle::Open(file), FileError);
+}
+
+}  // namespace
+}  // namespace narvelle
