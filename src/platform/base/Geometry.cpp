@@ -1,5 +1,6 @@
 #include "platform/base/Geometry.h"
 
+#include <algorithm>
 #include <numbers>
 #include <vector>
 
@@ -31,6 +32,18 @@ std::optional<Vec2> Vec2::Parse(std::string_view text) {
 
 std::string Vec2::ToString() const { return Format("({}, {})", X, Y); }
 
+Rect Rect::Around(const std::array<Vec2, 4>& points) {
+    const auto [left, right] = std::minmax({points[0].X, points[1].X, points[2].X, points[3].X});
+    const auto [bottom, top] = std::minmax({points[0].Y, points[1].Y, points[2].Y, points[3].Y});
+    return {{left, bottom}, {right - left, top - bottom}};
+}
+
+Rect Rect::Intersection(const Rect& other) const {
+    const Vec2 min{std::max(Min.X, other.Min.X), std::max(Min.Y, other.Min.Y)};
+    const Vec2 max{std::min(Max().X, other.Max().X), std::min(Max().Y, other.Max().Y)};
+    return {min, {std::max(max.X - min.X, 0.0f), std::max(max.Y - min.Y, 0.0f)}};
+}
+
 std::optional<Edges> Edges::Parse(std::string_view text) {
     const auto numbers = ParseNumbers(text);
     const std::size_t count = numbers.size();
@@ -44,6 +57,12 @@ Transform Transform::Make(Vec2 position, float degrees, Vec2 scale) {
     const float sine = std::sin(radians);
     const float cosine = std::cos(radians);
     return {Vec2{cosine, sine} * scale.X, Vec2{-sine, cosine} * scale.Y, position};
+}
+
+Rect Transform::Bounds(const Rect& rect) const {
+    std::array<Vec2, 4> corners = rect.Corners();
+    for (Vec2& corner : corners) corner = Apply(corner);
+    return Rect::Around(corners);
 }
 
 std::optional<Vec2> Transform::Unapply(Vec2 point) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -33,6 +34,13 @@ struct Rect {
     Vec2 Min;
     Vec2 Size;
 
+    /// The smallest one that holds the points.
+    static Rect Around(const std::array<Vec2, 4>& points);
+
+    bool IsEmpty() const { return !(Size.X > 0 && Size.Y > 0); }
+    /// From `Min`, first along x.
+    std::array<Vec2, 4> Corners() const { return {Min, Vec2{Max().X, Min.Y}, Max(), Vec2{Min.X, Max().Y}}; }
+    Rect Intersection(const Rect& other) const;
     Vec2 Max() const { return Min + Size; }
     Vec2 Center() const { return Min + Size / 2; }
     bool Contains(Vec2 point) const {
@@ -63,6 +71,8 @@ struct Transform {
     static Transform Make(Vec2 position, float degrees, Vec2 scale);
 
     Vec2 Apply(Vec2 point) const { return AxisX * point.X + AxisY * point.Y + Origin; }
+    /// The upright rectangle around what becomes of this one.
+    Rect Bounds(const Rect& rect) const;
     /// The point that maps to this one; nothing when the map flattens the plane.
     std::optional<Vec2> Unapply(Vec2 point) const;
     /// The map that applies `inner` first.

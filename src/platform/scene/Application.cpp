@@ -6,8 +6,10 @@
 #include "platform/base/Time.h"
 #include "platform/bundles/Resources.h"
 #include "platform/bundles/TextAsset.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenPlayer.h"
+#include "platform/widgets/Layout.h"
 
 namespace narvelle {
 namespace {
@@ -54,6 +56,7 @@ void Application::Step(double realSeconds) {
     const double seconds = Service<Time>().Advance(realSeconds);
     OnTick.Raise(realSeconds);
     scene.RunBegins();
+    Service<Input>().Dispatch();
 
     for (_untilFixedStep -= seconds; _untilFixedStep < 0; _untilFixedStep += Time::kFixedStep) {
         scene.Run(&Component::OnFixedStep);
@@ -67,7 +70,9 @@ void Application::Step(double realSeconds) {
     scene.RunLoad();
     // What was shown during this frame sets itself up before it is first drawn.
     scene.RunBegins();
+    Layout::Flush();
     Service<Scheduler>().Run(Routine::Phase::EndOfFrame);
+    Layout::Flush();
 }
 
 void Application::SetPaused(bool paused) {

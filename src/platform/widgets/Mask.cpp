@@ -1,0 +1,9 @@
+#include "platform/widgets/Mask.h"
+
+#include "platform/reflect/Reflect.h"
+
+namespace narvelle {
+
+REFLECT(Mask) {}
+
+}  // namespace narvelle
