@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/base/Context.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/widgets/Graphic.h"
