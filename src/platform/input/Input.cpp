@@ -26,7 +26,8 @@ void Input::ClearSelection() {
 void Input::Feed(Fed fed) {
     auto& queue = Current()._queue;
     // A mouse reports far more often than frames run, and only where it got to matters.
-    if (fed.Kind == Kind::Move && !queue.empty() && queue.back().Kind == Kind::Move && queue.back().Finger == fed.Finger) {
+    if (fed.Kind == Kind::Move && !queue.empty() && queue.back().Kind == Kind::Move &&
+        queue.back().Finger == fed.Finger) {
         queue.pop_back();
     }
     queue.push_back(std::move(fed));

@@ -17,7 +17,8 @@ struct PointerEvent {
 
 /// A component takes pointer events by deriving from this too. A press goes to the handlers of the nearest object, from
 /// the one that was hit upwards, that has any. A drag goes on up to the first that overrides `OnBeginDrag` or `OnDrag`,
-/// and the wheel to the first that overrides `OnWheel`. An object with a handler and no graphic is hit on its rectangle.
+/// and the wheel to the first that overrides `OnWheel`. An object with a handler and no graphic is hit on its
+/// rectangle.
 class PointerHandler {
 public:
     virtual void OnPointerDown(const PointerEvent&) {}

@@ -19,7 +19,9 @@ SDL_Rect WholePixels(Rect rect) {
 }
 
 SDL_Color ToBytes(Color color) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(ToInt(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f)); };
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(ToInt(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f));
+    };
     return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
 }
 
@@ -102,7 +104,8 @@ void Renderer::Draw(const Quad& quad) {
     static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
     const std::array<Vec2, 4> source = quad.Source.Corners();
     SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) vertices[i] = {{quad.Corners[i].X, quad.Corners[i].Y}, color, {source[i].X, source[i].Y}};
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = {{quad.Corners[i].X, quad.Corners[i].Y}, color, {source[i].X, source[i].Y}};
     SDL_RenderGeometry(_renderer.get(), texture.Handle.get(), vertices, 4, kTriangles, 6);
 }
 

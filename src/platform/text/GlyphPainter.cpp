@@ -21,8 +21,9 @@ void DrawGlyph(Painter& painter, const ShapedText::Glyph& glyph, Vec2 pen, float
     GlyphKey key{glyph.Face, glyph.Index, glyph.Slanted};
 
     const float unit = painter.PixelsPerWorldUnit();
-    const bool atRest = std::abs(toPixels.AxisX.X / unit - 1) < 0.005f && std::abs(toPixels.AxisY.Y / unit + 1) < 0.005f &&
-                        toPixels.AxisX.Y == 0 && pixelSize <= GlyphAtlas::kLargestPixelSize;
+    const bool atRest = std::abs(toPixels.AxisX.X / unit - 1) < 0.005f &&
+                        std::abs(toPixels.AxisY.Y / unit + 1) < 0.005f && toPixels.AxisX.Y == 0 &&
+                        pixelSize <= GlyphAtlas::kLargestPixelSize;
     if (atRest) {
         const Vec2 exact = toPixels.Apply(pen);
         const float x = RoundTo(exact.X, kShiftStep);

@@ -66,8 +66,8 @@ void Image::DrawSliced(Painter& painter, Rect rect, const Paint& paint) const {
     const float vs[] = {0, _slice.Top / size.Y, 1 - _slice.Bottom / size.Y, 1};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            painter.Draw({{xs[column], ys[row + 1]}, {xs[column + 1] - xs[column], ys[row] - ys[row + 1]}}, Color(), paint,
-                         {{us[column], vs[row]}, {us[column + 1] - us[column], vs[row + 1] - vs[row]}});
+            painter.Draw({{xs[column], ys[row + 1]}, {xs[column + 1] - xs[column], ys[row] - ys[row + 1]}}, Color(),
+                         paint, {{us[column], vs[row]}, {us[column + 1] - us[column], vs[row + 1] - vs[row]}});
         }
     }
 }

@@ -18,7 +18,8 @@ void Layout::Flush() {
         std::vector<Request> requests = std::exchange(pending, {});
         std::erase_if(requests, [](const Request& request) { return !request.Requester; });
         for (Request& request : requests) {
-            for (const SceneObject* above = request.Requester->Object(); above; above = above->Parent()) ++request.Depth;
+            for (const SceneObject* above = request.Requester->Object(); above; above = above->Parent())
+                ++request.Depth;
         }
         std::ranges::stable_sort(requests, std::greater(), &Request::Depth);
         for (const Request& request : requests) {

@@ -27,7 +27,8 @@ Vec2 LayoutGroup::AlignedOffset(Vec2 size) const {
 
 void LayoutGroup::Place(SceneObject& item, Vec2 offset) const {
     const Rect rect = Object()->LocalRect();
-    const Vec2 bottomLeft{rect.Min.X + _padding.Left + offset.X, rect.Max().Y - _padding.Top - offset.Y - item.Size().Y};
+    const Vec2 bottomLeft{rect.Min.X + _padding.Left + offset.X,
+                          rect.Max().Y - _padding.Top - offset.Y - item.Size().Y};
     item.SetLocalPosition(bottomLeft + item.Size() * item.Pivot());
 }
 

@@ -30,9 +30,11 @@ void ParticleBurst::Draw(Painter& painter) const {
         if (!(age >= 0 && age < 1)) continue;
 
         const Vec2 direction = Transform::Make({}, 360 * Scatter(i, 0.618034f), {1, 1}).AxisX;
-        const float distance = Radius * std::lerp(0.35f, 1.0f, Scatter(i, 0.754878f)) * (1 - std::pow(1 - age, 3.0f));
+        const float distance =
+            Radius * std::lerp(0.35f, 1.0f, Scatter(i * i, 0.414214f)) * (1 - std::pow(1 - age, 3.0f));
         const Vec2 centre = direction * distance - Vec2{0, Fall * age * age};
-        const Vec2 size = Vec2{ParticleSize, ParticleSize} * std::lerp(0.5f, 1.0f, Scatter(i, 0.569840f)) * (1 - age / 2);
+        const Vec2 size =
+            Vec2{ParticleSize, ParticleSize} * std::lerp(0.5f, 1.0f, Scatter(i, 0.569840f)) * (1 - age / 2);
         painter.Draw({centre - size / 2, size}, Color().WithAlpha(Alpha() * (1 - age * age)),
                      {.Sprite = Sprite.get(), .Round = !Sprite});
     }

@@ -41,7 +41,8 @@ std::vector<Placement> Placement::All() {
 }
 
 Placement Placement::Of(SceneObject& object) {
-    return object.Parent() ? Below(Of(*object.Parent()), object) : Placement{.Object = &object, .Clip = object.LocalRect()};
+    return object.Parent() ? Below(Of(*object.Parent()), object)
+                           : Placement{.Object = &object, .Clip = object.LocalRect()};
 }
 
 Rect Placement::VisibleBounds() const { return ToWorld.Bounds(Object->LocalRect()).Intersection(Clip); }

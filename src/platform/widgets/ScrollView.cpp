@@ -55,7 +55,8 @@ void ScrollView::ScrollIntoView(ObjectArg item) {
     const Rect rect = toView.Bounds(item.Get()->LocalRect());
     Vec2 distance;
     for (const int axis : {0, 1}) {
-        const auto [least, most] = std::minmax({View().Min[axis] - rect.Min[axis], View().Max()[axis] - rect.Max()[axis]});
+        const auto [least, most] =
+            std::minmax({View().Min[axis] - rect.Min[axis], View().Max()[axis] - rect.Max()[axis]});
         distance[axis] = std::clamp(0.0f, least, most);
     }
     MoveContent(distance);

@@ -115,7 +115,7 @@ TEST_F(DrawingTest, PicturesSurviveEncoding) {
 
 /// Set NARVELLE_GALLERY to a file's name to look at the picture.
 TEST_F(DrawingTest, AScreenOfEveryWidgetComesToRest) {
-    Make(Files::Read(Path(NARVELLE_SOURCE_DIR) / "tests/platform/widgets/Gallery.xml"));
+    Make(Files::Read(Path(NARVELLE_SOURCE_FOLDER) / "tests/platform/widgets/Gallery.xml"));
     auto* video = Scene::Find("video")->GetComponent<RawImage>();
     video->SetPicture(Screen::Capture(320, 180));
     Scene::Find("field")->GetComponent<InputField>()->Focus();
