@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Context.h"
+#include "platform/base/Enum.h"
 #include "platform/base/Event.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/scene/Component.h"
@@ -23,6 +24,7 @@ struct Touch {
 };
 
 enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+BOOST_DESCRIBE_ENUM(Key, Backspace, Delete, Left, Right, Home, End, Enter, Escape)
 
 /// This frame's touches and keys. What a host or a test feeds takes effect at the start of the next frame; a finger
 /// that goes down and up between two frames is spread over two, so that nobody misses it.

@@ -1,0 +1,96 @@
+#include "platform/render/Painter.h"
+#include "platform/scene/Scene.h"
+#include "platform/text/ShapedText.h"
+#include "platform/widgets/Label.h"
+#include "support/AppTest.h"
+
+namespace narvelle {
+namespace {
+
+TEST(RichTextTest, OnlyKnownTagsVanish) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>a</b><i>b<color=#FF0000>c</color><size=80%>d</size><br>e", "abcd\ne"},
+        {"1 < 2 <b>> 0", "1 < 2 > 0"},
+        {"<u>a</u><color=plaid>b<size=-4><", "<u>a</u><color=plaid>b<size=-4><"},
+        {"</b></color>a<>", "a<>"},
+    };
+    for (const auto& [rich, plain] : cases) {
+        EXPECT_EQ(RichText::Plain(rich), plain);
+        EXPECT_EQ(RichText::Plain(RichText::Escape(rich + "<lt>")), rich + "<lt>");
+    }
+}
+
+TEST(RichTextTest, CountsAndCutsByVisibleCharacters) {
+    const std::string text = "e\u0301<color=#00FF00>ñ<lt>b</color>!";
+    EXPECT_EQ(RichText::Length(text), 5u);
+    EXPECT_EQ(RichText::Left(text, 0), "");
+    EXPECT_EQ(RichText::Left(text, 2), "e\u0301<color=#00FF00>ñ");
+    EXPECT_EQ(RichText::Left(text, 3), "e\u0301<color=#00FF00>ñ<lt>");
+    EXPECT_EQ(RichText::Left(text, 99), text);
+}
+
+TEST(RichTextTest, AClosingTagReturnsToTheOuterStyle) {
+    const auto runs = RichText::Parse("<color=red><color=blue><size=50%>a</color>b</size></color>c", {.Size = 40});
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[1].Style.Color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(runs[1].Style.Size, 20);
+    EXPECT_EQ(runs[2].Style.Color, std::nullopt);
+    EXPECT_EQ(runs[2].Style.Size, 40);
+}
+
+class TextTest : public AppTest {
+protected:
+    static std::vector<Rect> Drawn(const Label& label) {
+        Painter painter(Scene::kCanvasSize);
+        painter.Place({}, Color::White(), Scene::Root()->LocalRect());
+        label.Draw(painter);
+        std::vector<Rect> boxes;
+        for (const Quad& quad : painter.Quads()) boxes.push_back(quad.Bounds());
+        return boxes;
+    }
+};
+
+TEST_F(TextTest, LinesBreakBetweenWordsAndOnlyThenInsideThem) {
+    const float width = ShapedText("mmm mmm", {}).Wrap(ShapedText::kUnlimited).Size.X;
+    const std::pair<std::string, std::vector<std::size_t>> cases[] = {
+        {"mmm mmm mm", {8, 10}}, {"m\n\nm", {2, 3, 4}}, {"mmmm-mmmm", {5, 9}}, {"mmmmmmmmm", {6, 9}}, {"", {}}};
+    for (const auto& [text, expected] : cases) {
+        std::vector<std::size_t> ends;
+        for (const auto& line : ShapedText(text, {}).Wrap(width).Lines) ends.push_back(line.End);
+        EXPECT_EQ(ends, expected) << text;
+    }
+    EXPECT_EQ(ShapedText("abc", {}).Wrap(-5).Lines.size(), 3u);
+}
+
+TEST_F(TextTest, KernsFallsBackAndSurvivesBrokenBytes) {
+    const auto width = [](const char* text) { return ShapedText(text, {}).Wrap(ShapedText::kUnlimited).Size.X; };
+    EXPECT_LT(width("AV"), width("A") + width("V") - 1);
+    const ShapedText star("a★", {.Font = Font::display});
+    EXPECT_EQ(star.Glyphs().at(1).Face, Face::Fallback);
+    EXPECT_NE(star.Glyphs().at(1).Index, 0u);
+    EXPECT_GT(width("\xFF<b>\xE2\x82</b>\x80 \xF0"), 0);
+}
+
+TEST_F(TextTest, ALabelMeasuresAtOnceAndShrinksToFit) {
+    auto* label = Make(R"(<Label name="a" size="300 60" fontSize="50"/>)")->GetComponent<Label>();
+    label->SetText("Short");
+    EXPECT_FLOAT_EQ(label->PreferredHeight(), 60);
+    label->SetText("A good deal longer");
+    EXPECT_FLOAT_EQ(label->PreferredHeight(), 120);
+    EXPECT_TRUE(label->Overflows());
+    label->SetMinFontSize(20);
+    EXPECT_FALSE(label->Overflows());
+    EXPECT_LT(Drawn(*label).back().Max().X - Drawn(*label).front().Min.X, 305);
+}
+
+TEST_F(TextTest, ARevealLeavesEveryLetterInItsPlace) {
+    auto* label = Make(R"(<Label name="a" size="200" text="One &lt;b>enormous&lt;/b> word"/>)")->GetComponent<Label>();
+    std::vector<Rect> whole = Drawn(*label);
+    label->SetVisibleCharacters(6);
+    whole.resize(5);
+    EXPECT_EQ(Drawn(*label), whole);
+    EXPECT_EQ(label->ShownText(), "One en");
+}
+
+}  // namespace
+}  // namespace narvelle

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "playtest/Playtest.h"
+
+namespace narvelle {
+
+/// What a journey is played on.
+class Stage {
+public:
+    virtual ~Stage() = default;
+
+    virtual HeadlessApplication& App() = 0;
+    /// Quits, and starts again on the same data after that much time.
+    virtual void Restart(TimeSpan closedFor) = 0;
+    virtual void SetServerUp(bool up) = 0;
+    /// The text form of a content expression's value.
+    virtual std::string Evaluate(const std::string& expression) = 0;
+    /// The exceptions that were logged since the last call.
+    virtual std::vector<std::string> TakeExceptions() = 0;
+};
+
+/// A text file of steps; docs/journeys.md describes them.
+class Journey {
+public:
+    /// Reads the file and those that it includes. A line that is no step throws a `FileError` with file and line.
+    explicit Journey(const Path& file) { Read(file, 0); }
+
+    /// Throws a `PlaytestFailure` with the file and line of the first step that fails or logs an exception.
+    void Play(Stage& stage, const Path& screenshotFolder) const;
+
+private:
+    class Line;
+    struct Run;
+    using Deed = std::function<void(Run&)>;
+    struct Step {
+        std::string Place;
+        Deed Do;
+    };
+
+    void Read(const Path& file, int depth);
+    static Deed ParseStep(std::string_view verb, Line& line);
+    static Deed ParseExpect(Line& line);
+
+    std::vector<Step> _steps;
+};
+
+}  // namespace narvelle
