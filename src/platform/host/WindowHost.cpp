@@ -38,10 +38,9 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         // Left to itself, SDL would fall back on a driver that shows nothing.
-        if (!HasVariable("SDL_VIDEODRIVER")) {
-            const bool hasWayland = HasVariable("WAYLAND_DISPLAY");
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
-        }
+        const char* drivers = HasVariable("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+        if (HasVariable("SDL_VIDEODRIVER")) drivers = std::getenv("SDL_VIDEODRIVER");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(Format("There is no display to open a window on ({}).", SDL_GetError()));
         }

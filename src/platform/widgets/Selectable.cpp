@@ -9,7 +9,7 @@ namespace narvelle {
 namespace {
 
 constexpr Color kPressedTint{0.75f, 0.75f, 0.75f, 1};
-constexpr Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.75f};
+constexpr Color kDisabledTint{0.55f, 0.55f, 0.55f, 1};
 
 }  // namespace
 
