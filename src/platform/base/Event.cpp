@@ -36,11 +36,13 @@ bool EventBase::HasListeners() const {
     return std::ranges::any_of(_subscriptions, [](const auto& subscription) { return !subscription->Life.expired(); });
 }
 
-void EventBase::Notify(void* arguments) const {
+bool EventBase::Notify(void* arguments, bool stopAtFailure) const {
     // A copy, because a handler may change the list or destroy the event.
     for (const auto subscriptions = _subscriptions; const auto& subscription : subscriptions) {
-        if (!subscription->Life.expired()) RunLogged([&] { subscription->Call(arguments); });
+        if (subscription->Life.expired()) continue;
+        if (!RunLogged([&] { subscription->Call(arguments); }) && stopAtFailure) return false;
     }
+    return true;
 }
 
 }  // namespace narvelle

@@ -26,7 +26,8 @@ protected:
     using Handler = std::function<void(void* arguments)>;
 
     void Add(const Owner* owner, Handler handler);
-    void Notify(void* arguments) const;
+    /// False when it stopped at a handler that threw.
+    bool Notify(void* arguments, bool stopAtFailure) const;
 
 private:
     struct Subscription;
@@ -69,7 +70,13 @@ public:
 
     void Raise(Args... args) const {
         std::tuple<Args&...> arguments(args...);
-        Notify(&arguments);
+        Notify(&arguments, false);
+    }
+
+    /// A handler that throws is logged and is the last one called. False when one did.
+    bool RaiseUntilFailure(Args... args) const {
+        std::tuple<Args&...> arguments(args...);
+        return Notify(&arguments, true);
     }
 };
 
