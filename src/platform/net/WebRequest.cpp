@@ -1,5 +1,8 @@
 #include "platform/net/WebRequest.h"
 
+#include <charconv>
+#include <thread>
+
 #include <fmt/format.h>
 
 namespace narvelle {
@@ -42,6 +45,27 @@ Routine WebRequest::UntilDone() const {
 const HttpExchange& WebRequest::Finished() const {
     static const HttpExchange kPending;
     return IsDone() ? *_exchange : kPending;
+}
+
+void WebRequest::BlockFor(double seconds) const {
+    using namespace std::chrono;
+    const auto end = steady_clock::now() + duration<double>(seconds);
+    while (!IsDone() && steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+}
+
+std::string WebRequest::Unescape(std::string_view text) {
+    std::string result;
+    for (; !text.empty(); text.remove_prefix(1)) {
+        unsigned char byte = 0;
+        if (text[0] == '%' && text.size() >= 3 &&
+            std::from_chars(&text[1], &text[2] + 1, byte, 16).ptr == &text[2] + 1) {
+            result += static_cast<char>(byte);
+            text.remove_prefix(2);
+        } else {
+            result += text[0] == '+' ? ' ' : text[0];
+        }
+    }
+    return result;
 }
 
 }  // namespace narvelle

@@ -12,6 +12,8 @@ public:
     static WebRequest Post(std::string url, Bytes body, HttpHeaders headers = {});
     /// Makes a text safe as one piece of an address.
     static std::string Escape(std::string_view text);
+    /// Decodes "%41" and "+"; a malformed escape stays as it is.
+    static std::string Unescape(std::string_view text);
 
     WebRequest(WebRequest&&) noexcept = default;
     WebRequest& operator=(WebRequest&& other) noexcept;
@@ -20,6 +22,8 @@ public:
     bool IsDone() const { return _exchange->Done; }
     /// For `co_await`.
     Routine UntilDone() const;
+    /// Blocks the thread until it is done or that much real time has passed.
+    void BlockFor(double seconds) const;
     /// From 0 to 1.
     float Progress() const { return _exchange->Progress; }
 

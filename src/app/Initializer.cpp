@@ -1,0 +1,81 @@
+#include "app/Initializer.h"
+
+#include "content/DataManager.h"
+#include "content/DownloadEngine.h"
+#include "content/GameDBEngine.h"
+#include "content/LocalizationManager.h"
+#include "core/Accessor.h"
+#include "core/CDebug.h"
+#include "core/EventQueueEngine.h"
+#include "core/GameEngine.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Scene.h"
+
+namespace narvelle {
+namespace {
+
+constexpr double kBootDelay = 0.1;
+
+/// This is the order of every phase and of every frame.
+std::vector<IEngine*> Engines() {
+    // clang-format off
+    return {
+        G::EventQueue(),
+        // G::ThirdParty(),
+        G::Download(),
+        G::GameDB(),
+        G::Data(),
+        // G::Player(),
+        // G::User(),
+        // G::Character(),
+        // G::Story(),
+        // G::Episode(),
+        // G::Chapter(),
+        // G::Voting(),
+        G::Localization(),
+        // G::Question(),
+        // G::Sound(),
+        // G::GameItem(),
+        // G::Currency(),
+        // G::Statistic(),
+        // G::Inventory(),
+        // G::Trophy(),
+        // G::News(),
+        // G::Tutorial(),
+        // G::ActiveItem(),
+        // G::Music(),
+        // G::Invite(),
+        // G::EasterEgg(),
+        // G::GlobalReward(),
+    };
+    // clang-format on
+}
+
+}  // namespace
+
+G_ACCESSOR(Initializer, Initializer);
+
+Initializer* Initializer::Instance() {
+    const SceneObject* canvas = Scene::Find("Canvas");
+    return canvas ? canvas->GetComponent<Initializer>() : nullptr;
+}
+
+void Initializer::OnCreate() { CDebug::Log("Initializer created..."); }
+
+void Initializer::OnBegin() {
+    Application::Current().RunInBackground = true;
+    After(kBootDelay, [this] { initialize(); });
+}
+
+void Initializer::initialize() {
+    GameEngine* root = G::Engine();
+    if (!root->EngineList().empty()) return;  // the first scene has been loaded again
+    for (IEngine* engine : Engines()) root->AddSubEngine(engine);
+    root->PreInit();
+    root->InitializeEngine();
+}
+
+REFLECT(Initializer) {}
+
+}  // namespace narvelle
