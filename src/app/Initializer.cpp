@@ -8,6 +8,16 @@
 #include "core/CDebug.h"
 #include "core/EventQueueEngine.h"
 #include "core/GameEngine.h"
+#include "economy/CurrencyEngine.h"
+#include "economy/PlayerManager.h"
+#include "economy/StatisticEngine.h"
+#include "economy/active_items/ActiveItemManager.h"
+#include "economy/easter_eggs/EasterEggManager.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/rewards/GlobalRewardManager.h"
+#include "economy/shop/GameItemManager.h"
+#include "economy/trophies/TrophyManager.h"
+#include "economy/tutorials/TutorialManager.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
@@ -26,7 +36,7 @@ std::vector<IEngine*> Engines() {
         G::Download(),
         G::GameDB(),
         G::Data(),
-        // G::Player(),
+        G::Player(),
         // G::User(),
         // G::Character(),
         // G::Story(),
@@ -36,18 +46,18 @@ std::vector<IEngine*> Engines() {
         G::Localization(),
         // G::Question(),
         // G::Sound(),
-        // G::GameItem(),
-        // G::Currency(),
-        // G::Statistic(),
-        // G::Inventory(),
-        // G::Trophy(),
+        G::GameItem(),
+        G::Currency(),
+        G::Statistic(),
+        G::Inventory(),
+        G::Trophy(),
         // G::News(),
-        // G::Tutorial(),
-        // G::ActiveItem(),
+        G::Tutorial(),
+        G::ActiveItem(),
         // G::Music(),
         // G::Invite(),
-        // G::EasterEgg(),
-        // G::GlobalReward(),
+        G::EasterEgg(),
+        G::GlobalReward(),
     };
     // clang-format on
 }
