@@ -1,5 +1,7 @@
 #include "app/Initializer.h"
 
+#include "characters/CharacterManager.h"
+#include "characters/VotingManager.h"
 #include "content/DataManager.h"
 #include "content/DownloadEngine.h"
 #include "content/GameDBEngine.h"
@@ -21,6 +23,9 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
+#include "story/ChapterManager.h"
+#include "story/EpisodeManager.h"
+#include "story/StoryManager.h"
 
 namespace narvelle {
 namespace {
@@ -38,11 +43,11 @@ std::vector<IEngine*> Engines() {
         G::Data(),
         G::Player(),
         // G::User(),
-        // G::Character(),
-        // G::Story(),
-        // G::Episode(),
-        // G::Chapter(),
-        // G::Voting(),
+        G::Character(),
+        G::Story(),
+        G::Episode(),
+        G::Chapter(),
+        G::Voting(),
         G::Localization(),
         // G::Question(),
         // G::Sound(),

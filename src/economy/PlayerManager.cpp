@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/CharacterManager.h"
 #include "content/DataManager.h"
 #include "content/GameDBEngine.h"
 #include "core/Accessor.h"
@@ -246,6 +247,15 @@ void PlayerManager::levelUp(const PlayerLevel& level) {
     CDebug::Log("levelUp : Exp[{}], Exp[{}] : needed : {}, Level : {}", TotalExp(), Exp(), target, Level());
 }
 
+CharExpression* PlayerManager::Avatar() const { return G::Character()->GetExpression(ExpressionID()); }
+
+void PlayerManager::SetAvatar(CharExpression* expression) { SetExpressionID(expression ? expression->ID() : 0); }
+
+void PlayerManager::ChangeAvatar(CharExpression* expression) {
+    SetAvatar(expression);
+    OnAvatarChanged.Raise(expression);
+}
+
 bool PlayerManager::IsFacebookLoggedOn() const { return ReadFlag(kFacebookKey); }
 void PlayerManager::SetIsFacebookLoggedOn(bool loggedOn) { WriteFlag(kFacebookKey, loggedOn); }
 bool PlayerManager::IsGoogleLoggedOn() const { return ReadFlag(kGoogleKey); }
@@ -268,7 +278,7 @@ void PlayerManager::doLog(const std::string& message) const { CDebug::Log("{}", 
 REFLECT(PlayerManager) {
     PROPERTIES(Initialized, Started, Paused);
     PROPERTIES(Money, VadUzid, FreeVadUzid, Key, FreeKey, PlatinumKey, TotalExp, Exp, Level, ExpressionID, LastStoryID,
-               KeyGenTimeRemaining, TimeTravelActivated, KeyGeneratorTimer, PlayerLevels, IsFacebookLoggedOn,
+               KeyGenTimeRemaining, TimeTravelActivated, KeyGeneratorTimer, PlayerLevels, Avatar, IsFacebookLoggedOn,
                IsGoogleLoggedOn, IsAppleLoggedOn, Accounts);
     PROPERTIES(InitialMoney, VoteExpReward, VoteCashReward, KeyGeneratorInterval, KeyGeneratorValue,
                KeyGeneratorMaxValue, InventoryToPlatinumKeyRequired, RecruitExpReward, RecruitCashReward,

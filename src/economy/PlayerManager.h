@@ -83,6 +83,11 @@ public:
     /// Gains one level if it is due.
     void CheckLevel();
 
+    /// Null while none is chosen.
+    CharExpression* Avatar() const;
+    void SetAvatar(CharExpression* expression);
+    void ChangeAvatar(CharExpression* expression);
+
     bool IsFacebookLoggedOn() const;
     void SetIsFacebookLoggedOn(bool loggedOn);
     bool IsGoogleLoggedOn() const;

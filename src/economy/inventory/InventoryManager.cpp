@@ -7,6 +7,7 @@
 #include "core/Refuse.h"
 #include "economy/PlayerManager.h"
 #include "platform/reflect/Reflect.h"
+#include "story/ChapterManager.h"
 
 namespace narvelle {
 namespace {
@@ -58,8 +59,21 @@ bool InventoryManager::BuyInventory(int id, double price, CurrencyType currencyT
     inventory->SetValue(inventory->Value() + count);
     if (!free) player->AddCurrencyValue(currencyType, -price);
     CDebug::Log("Success buy inventory {}", inventory);
+    CheckAllChapterInventories();
     OnBuyInventory.Raise(inventory, count);
     return true;
+}
+
+void InventoryManager::CheckAllChapterInventories() {
+    for (Chapter* chapter : G::Chapter()->Chapters()) {
+        if (chapter->InventoryCollected()) continue;
+        const int required = chapter->NumOfInventory();
+        const double collected = chapter->NumOfCollectedInventory();
+        CDebug::Log("[{}]NumOfInventory : {}, curNum : {}", chapter->ID(), required, collected);
+        if (collected < required) continue;
+        chapter->CollectInventory();
+        OnAllInventoryCollected.Raise(chapter);
+    }
 }
 
 bool InventoryManager::InsufficientConversionValue(const Inventory* inventory, double multiplier) const {
@@ -104,7 +118,7 @@ bool InventoryManager::ConvertToPlatinum(const RequestList& requestList, double 
 
 REFLECT(InventoryManager) {
     PROPERTIES(Initialized, Started, Paused, Inventories);
-    METHODS(GetInventory, HasBought, GetNumOfCollectedInventory, BuyInventory);
+    METHODS(GetInventory, HasBought, GetNumOfCollectedInventory, BuyInventory, CheckAllChapterInventories);
 }
 
 }  // namespace narvelle

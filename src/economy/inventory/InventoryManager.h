@@ -35,6 +35,8 @@ public:
 
     /// The price is for all `count` together.
     bool BuyInventory(int id, double price, CurrencyType currencyType, int count, bool free);
+    /// Has each chapter whose collectibles are all gathered pay for that, once.
+    void CheckAllChapterInventories();
 
     /// In these the multiplier is the number of platinum keys.
     bool InsufficientConversionValue(const Inventory* inventory, double multiplier) const;

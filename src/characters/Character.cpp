@@ -1,0 +1,152 @@
+#include "characters/Character.h"
+
+#include "characters/CharacterManager.h"
+#include "characters/VotingManager.h"
+#include "content/DataManager.h"
+#include "content/PlayerAccount.h"
+#include "core/APITools.h"
+#include "core/CDebug.h"
+#include "core/G.h"
+#include "core/ODateTime.h"
+#include "economy/PlayerManager.h"
+#include "economy/rewards/RewardFactory.h"
+#include "platform/reflect/Reflect.h"
+
+namespace narvelle {
+
+Character::Character(const CharacterDB& db)
+    : _db(db),
+      _saveData(*G::Data()->UserData.GetCharacterSave(db.Id)),
+      _votingRewards{RewardFactory::CreateReward(RewardType::Exp, G::Player()->VoteExpReward()),
+                     RewardFactory::CreateReward(RewardType::Money, G::Player()->VoteCashReward())} {}
+
+std::string Character::Description() const { return Localize(_db.Description); }
+
+void Character::AddExpression(CharExpression* expression) {
+    const std::string& name = expression->Name();
+    if (Strings::EqualsIgnoreCase(name, FirstName()) || Strings::ContainsIgnoreCase(name, "normal")) {
+        expression->SetExpressionType(ExpressionType::Default);
+        expression->SetBought(true);
+        if (ExpressionID() <= 0) SetExpressionID(expression->ID());
+    } else if (const ExpressionPriceDB* price = G::Character()->GetExpressionPriceDB(ExpressionType::Normal)) {
+        expression->ApplyPrice(*price);
+    } else {
+        expression->SetExpressionType(ExpressionType::Normal);
+    }
+    const int appearanceID = expression->AppearanceID();
+    CharAppearance* appearance = _appearances.Find(appearanceID);
+    if (!appearance) appearance = _appearances.Emplace(appearanceID, appearanceID);
+    appearance->AddExpression(expression);
+}
+
+CharExpression* Character::Expression() const { return G::Character()->GetExpression(ExpressionID()); }
+
+void Character::Unlock(int chapterID) {
+    CDebug::Log("trying to unlock character '{}' on chapter '{}'", ID(), chapterID);
+    if (Unlocked()) {
+        return CDebug::LogError("Character '{}' already unlocked on chapter '{}'", Name(), UnlockedOnChapterID());
+    }
+    SetUnlockedOnChapterID(chapterID);
+    _justUnlocked = true;
+}
+
+CharacterVoteSave* Character::GetCharacterVoteSave(int voteID) const {
+    return G::Data()->UserData.GetCharacterVoteSave(ID(), voteID, G::Voting()->GetActivePeriode()->ID());
+}
+
+CharacterVoteSave* Character::GetCharacterVoteSave(const narvelle::Vote* vote) const {
+    return GetCharacterVoteSave(vote, G::Voting()->CurrentVotingPeriode());
+}
+
+CharacterVoteSave* Character::GetCharacterVoteSave(const narvelle::Vote* vote, const VotingPeriode* periode) const {
+    return vote && periode ? G::Data()->UserData.GetCharacterVoteSave(ID(), vote->ID(), periode->ID()) : nullptr;
+}
+
+int Character::GetNumOfVote(const narvelle::Vote* vote) const {
+    return GetNumOfVote(vote, G::Voting()->CurrentVotingPeriode());
+}
+
+int Character::GetNumOfVote(const narvelle::Vote* vote, const VotingPeriode* periode) const {
+    const CharacterVoteSave* row = GetCharacterVoteSave(vote, periode);
+    return row ? row->NumOfVote : 0;
+}
+
+int Character::GetNumOfVote(const narvelle::Vote* vote, DateTime time) const {
+    return GetNumOfVote(vote, G::Voting()->GetVotingPeriode(time));
+}
+
+template <class Row>
+void Character::send(RowList<Row>& rows, const Row& row, const char* messageType, const char* logName) {
+    APITools::InvokeAPIAsync<Row, Row>(kCharacterVoteService, {.MessageType = messageType, .MessageBody = row},
+                                       Guard([&rows, logName](const APIResponse<Row>& reply) {
+                                           if (reply.ResponseCode != 0)
+                                               return Log::Error("{} failed !!! : {}", logName, reply.ResponseDetail);
+                                           CDebug::LogError("{} Success ...", logName);
+                                           // A reply without a body reads as a success too, and must not wipe the
+                                           // count. The row is looked up anew, since a fetch may have replaced the list
+                                           // meanwhile.
+                                           if (reply.MessageBody.CharacterId > 0)
+                                               *rows.FindOrAdd(reply.MessageBody) = reply.MessageBody;
+                                       }));
+}
+
+bool Character::Vote(int voteID, int numOfVote) {
+    CDebug::Log("Vote : {}, {}", voteID, numOfVote);
+    CharacterVoteSave* row = GetCharacterVoteSave(voteID);
+    row->NumOfVote += numOfVote;
+    row->VoteTime = static_cast<double>(ODateTime::Now().Ticks());
+    fetchReward(numOfVote);
+    send(G::Data()->UserData.CharacterVotes, *row, "vote", "Vote");
+    return true;
+}
+
+bool Character::Vote(int voteID, VotingTicket* ticket) {
+    if (!ticket || ticket->NumOfVote() <= 0 || !Vote(voteID, ticket->NumOfVote())) return false;
+    ticket->SetNumOfTicket(ticket->NumOfTicket() - 1);
+    return true;
+}
+
+bool Character::VoteByChapter(int chapterID, int numOfVote) {
+    CDebug::LogError("VoteByChapter : {}, {}", chapterID, numOfVote);
+    ChapterCharacterVoteSave* row = G::Data()->UserData.GetChapterCharacterVoteSave(ID(), chapterID);
+    row->NumOfVote += numOfVote;
+    fetchReward();
+    send(G::Data()->UserData.ChapterCharacterVotes, *row, "voteByChapter", "Vote by chapter");
+    return true;
+}
+
+void Character::fetchReward(int multiplier) {
+    CDebug::Log("Player Before : {}", G::Player());
+    FetchEach(_votingRewards, multiplier);
+    CDebug::Log("Player After : {}", G::Player());
+}
+
+bool Character::Rate(double value, RateCallback onCompleted) {
+    CDebug::LogError("Character.Rate({})", value);
+    const CharacterRateRateRequest body{.CharacterId = ID(), .UserName = PlayerAccount::UserName(), .Rate = value};
+    CDebug::LogError("CharacterRateRateRequest : {}", body);
+    APITools::InvokeAPIAsync<CharacterRateRateRequest, NoBody>(
+        kCharacterRateService, {.MessageType = "rate", .MessageBody = body},
+        Guard([this, value, onCompleted = std::move(onCompleted)](const APIResponse<NoBody>& reply) {
+            const bool success = reply.ResponseCode == 0;
+            if (onCompleted) onCompleted(success, this, value);
+            CDebug::LogError("OnRate : {}", success);
+        }));
+    return true;
+}
+
+std::string Character::ToString() const {
+    return Format("Character ###########\nCharacterDB : {}\nCharacterSave : {}", _db, _saveData);
+}
+
+REFLECT(Character) {
+    PROPERTIES(ID, FirstName, LastName, Name, Description, Type, Appearances, ExpressionID, Expression,
+               UnlockedOnChapterID, Unlocked, JustUnlocked, Rank, VotingRewards, CharacterRate, IsRated);
+    METHODS(Unlock, Reset, VoteByChapter, ToString);
+    OVERLOAD(GetCharacterVoteSave, CharacterVoteSave*, (int) const);
+    OVERLOAD(Vote, bool, (int, int));
+}
+
+REFLECT(CharacterRate) { RECORD_FIELDS(); }
+
+}  // namespace narvelle

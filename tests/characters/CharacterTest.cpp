@@ -1,0 +1,102 @@
+#include "support/StoryTest.h"
+
+namespace narvelle {
+namespace {
+
+using testing::ElementsAre;
+
+class Characters : public StoryTest {
+protected:
+    Characters() {
+        db.ExpressionPrices = {
+            {.ExpressionType = ExpressionType::Normal, .CurrencyType = CurrencyType::VadUzid, .Price = 30},
+            {.ExpressionType = ExpressionType::Inventory, .CurrencyType = CurrencyType::Money, .Price = 8}};
+        db.Expressions = {
+            {.Id = 1, .Name = "smile", .CharId = 1, .AppearanceId = 1, .AssetName = "Ada_Smile", .Price = 1},
+            {.Id = 2, .Name = "ADA", .CharId = 1, .AppearanceId = 2, .ChapterId = 1},
+            {.Id = 3, .Name = "coat_Normal", .CharId = 1, .AppearanceId = 1},
+            {.Id = 4, .Name = "norm", .CharId = 2, .AppearanceId = 1}};
+    }
+};
+
+TEST_F(Characters, DefaultExpressionsAreFreeAndTheFirstIsChosenUntilAnotherIsUsed) {
+    Begin();
+    EXPECT_EQ(G::Character()->GetCharacter(1)->Expression()->ID(), 2);
+    EXPECT_EQ(G::Character()->GetCharacter(2)->Expression(), nullptr);
+    EXPECT_THAT(IDs(G::Character()->GetExpressions(0, 2)), ElementsAre(1, 3, 2, 4));
+    EXPECT_THAT(IDs(G::Character()->GetExpressions(1, 2)), ElementsAre(2));
+    EXPECT_TRUE(G::Character()->GetExpression(2)->IsNew());
+    EXPECT_TRUE(G::Character()->GetExpression(3)->Bought());
+
+    G::Character()->GetExpression(3)->Use();
+    EXPECT_EQ(G::Character()->GetCharacter(1)->Expression()->ID(), 3);
+    G::Player()->ChangeAvatar(G::Character()->GetExpression(2));
+    Relaunch();
+    EXPECT_EQ(G::Character()->GetCharacter(1)->Expression()->ID(), 3);
+    EXPECT_EQ(G::Player()->Avatar()->ID(), 2);
+
+    RemoveIf(db.Expressions, [](const ExpressionDB& row) { return row.Id == 2; });
+    Relaunch();
+    EXPECT_EQ(G::Player()->Avatar(), nullptr);
+}
+
+TEST_F(Characters, AnExpressionIsBoughtOnceAtThePriceOfItsType) {
+    Begin();
+    Wallet expected = Balances();
+    EXPECT_TRUE(G::Character()->BuyExpression(G::Character()->GetExpressionByAssetName("ada_smile")->ID()));
+    EXPECT_FALSE(G::Character()->BuyExpression(4));
+    EXPECT_FALSE(G::Character()->BuyExpression(99));
+    EXPECT_THAT(shortOf, ElementsAre(CurrencyType::VadUzid));
+    Relaunch();
+    EXPECT_TRUE(G::Character()->BuyExpression(1));
+    EXPECT_EQ(Balances(), expected += Wallet{.Coins = -30});
+
+    ChapterChoice* withItem = G::Chapter()->GetSubChapter(10)->GetChapterChoice(1);
+    withItem->SetAvailableExpression(G::Character()->GetExpression(4));
+    withItem->UpdateExpressionType();
+    EXPECT_TRUE(G::Character()->BuyExpression(4));
+    EXPECT_EQ(Balances(), expected += Wallet{.Money = -8});
+}
+
+TEST_F(Characters, ListsAreFilteredByNameAndRankedWithinTheWholeCast) {
+    Begin();
+    CharacterManager& cast = *G::Character();
+    EXPECT_THAT(IDs(cast.SortedCharacters()), ElementsAre(1, 3, 2)) << "Ada, Élodie, finn";
+    EXPECT_THAT(IDs(cast.Find("MOOR")), ElementsAre(2, 3));
+    EXPECT_THAT(IDs(cast.Sort()), ElementsAre(3, 2));
+    EXPECT_EQ(cast.GetCharacter(2)->Rank(), 3);
+
+    for (const auto& [chapter, character] : {std::pair(2, 1), {2, 3}, {1, 3}, {6, 2}}) {
+        cast.AddChapterCharacter({.ChapterId = chapter, .CharacterId = character});
+    }
+    EXPECT_THAT(IDs(cast.FindByEpisode("")), ElementsAre(3, 1));
+    EXPECT_THAT(IDs(cast.FindByEpisode(1, "élo")), ElementsAre(3));
+    EXPECT_THAT(IDs(cast.FindByEpisode(99, "")), ElementsAre(1, 2, 3));
+
+    Play(1);
+    Play(2);
+    EXPECT_EQ(cast.GetCharacter(3)->UnlockedOnChapterID(), 1);
+    EXPECT_EQ(cast.GetCharacter(1)->UnlockedOnChapterID(), 2);
+    EXPECT_FALSE(cast.GetCharacter(2)->Unlocked());
+}
+
+TEST_F(Characters, ARatingIsFollowedByAFetchOfTheWholeCast) {
+    Begin();
+    std::vector<std::vector<int>> rankings;
+    G::Character()->OnFetchRateCompleted.Subscribe(this, [&](const auto& list) { rankings.push_back(IDs(list)); });
+    G::Character()->FetchRateList(1);
+    Answer("CharacterRate", R"({"MessageBody":{"CharacterId":1,"TotalRate":2}})");
+    EXPECT_FALSE(G::Character()->GetCharacter(1)->IsRated());
+
+    ASSERT_TRUE(G::Character()->Rate(3, 5));
+    EXPECT_THAT(Answer("CharacterRate", "{}"), testing::HasSubstr(R"("rate","MessageBody":{"CharacterId":3,)"));
+    Answer("CharacterRate", R"({"MessageBody":{"CharacterId":3,"TotalRate":9,"Rate":5}})");
+    Answer("CharacterRate", "");
+    EXPECT_TRUE(rankings.empty());
+    Answer("CharacterRate", R"({"MessageBody":{"CharacterId":1,"TotalRate":4}})");
+    EXPECT_THAT(rankings, ElementsAre(ElementsAre(3, 1, 2)));
+    EXPECT_TRUE(G::Character()->GetCharacter(3)->IsRated());
+}
+
+}  // namespace
+}  // namespace narvelle
