@@ -1,3 +1,4 @@
+#include "characters/VotingManager.h"
 #include "core/GameEngine.h"
 #include "economy/CurrencyEngine.h"
 #include "economy/EconomyTest.h"
@@ -61,6 +62,17 @@ TEST_F(PlayerTest, InitialMoneyIsAddedOnceToWhatWasEarnedBeforeTheStart) {
     Restart();
     EXPECT_EQ(Player().Money(), 107);
     EXPECT_FALSE(G::Statistic()->IsFirstSession());
+}
+
+TEST_F(PlayerTest, WaitsForTheEngineThatItIsHanded) {
+    EngineBase services;
+    Publish();
+    Launch();
+    Player().WaitFor(&services);
+    app->RunSeconds(5);
+    EXPECT_FALSE(Player().Initialized());
+    services.InitializeEngine();
+    EXPECT_TRUE(app->RunUntil([] { return G::Engine()->Started(); }));
 }
 
 TEST_F(PlayerTest, AccountsAndLoginFlagsOutliveARestart) {
@@ -210,11 +222,13 @@ TEST_F(PlayerTest, TheDisplayedMoneyAlwaysArrivesAtTheBalance) {
 
 TEST_F(PlayerTest, EachNewCalendarDayIsOneDailyLogin) {
     startTime = DateTime(2030, 6, 15, 23, 30);
+    db.VotingTickets.Add({.Id = 3});
     Boot();
     G::Statistic()->OnDailyLogin.Subscribe(this,
                                            [this](int days, const RewardList&) { heard.push_back(ToText(days)); });
     for (double hours : {0.25, 0.5, 0.0, 84.0, -24.0}) PauseFor(hours * 3600);
     EXPECT_EQ(TakeHeard(), "0 3");
+    EXPECT_EQ(G::Voting()->GetVotingTicket(3)->NumOfTicket(), 2);
     EXPECT_NEAR(G::Statistic()->OfflineTime(), -24 * 3600, 1);
 }
 
