@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Targets.h"
 #include "platform/base/Format.h"
 #include "platform/base/TempFolder.h"
 #include "platform/scene/HeadlessApplication.h"
@@ -43,6 +44,7 @@ void FrameOf500StillWidgets(benchmark::State& state) {
     for (auto _ : state) {
         if (screen.Frame()) state.SkipWithError("A still screen asked to be drawn");
     }
+    bench::TimeTarget(state, 0.2);
 }
 BENCHMARK(FrameOf500StillWidgets)->Unit(benchmark::kMicrosecond);
 

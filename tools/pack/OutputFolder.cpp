@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/Manifests.h"
 #include "pack/SourceError.h"
 #include "platform/base/Json.h"
 
@@ -13,24 +14,6 @@ namespace {
 
 constexpr const char* kBootManifest = "Bootup.json";
 constexpr const char* kResourceManifest = "ProjectResource.json";
-
-struct ResourceFile {
-    std::string URL;
-    std::string FileName;
-    std::string CRC32;
-};
-BOOST_DESCRIBE_STRUCT(ResourceFile, (), (URL, FileName, CRC32))
-
-struct ProjectResource {
-    std::string Version;
-    std::vector<ResourceFile> ResourceFiles;
-};
-BOOST_DESCRIBE_STRUCT(ProjectResource, (), (Version, ResourceFiles))
-
-struct Bootup {
-    ResourceFile ProjectResource;
-};
-BOOST_DESCRIBE_STRUCT(Bootup, (), (ProjectResource))
 
 std::string CrcText(const Bytes& bytes) { return fmt::format("{:08x}", Crc32(bytes)); }
 
@@ -64,14 +47,15 @@ void OutputFolder::Publish(const std::string& name, const Bytes& bytes) {
 void OutputFolder::Finish(std::string_view version) {
     const std::vector<ResourceFile> before = ListedIn(_folder / kResourceManifest);
     const auto entry = [&](const std::string& name, const std::string& crc) {
-        return ResourceFile{_platform + "/" + name, name, crc};
+        return ResourceFile{.URL = _platform + "/" + name, .FileName = name, .CRC32 = crc};
     };
 
-    ProjectResource resources{std::string(version)};
+    ProjectResource resources{.Version = std::string(version)};
     for (const auto& [name, crc] : _crcByName) resources.ResourceFiles.push_back(entry(name, crc));
     const Bytes manifest = Json::ToString(resources);
     WriteIfChanged(kResourceManifest, manifest);
-    WriteIfChanged(kBootManifest, Json::ToString(Bootup{entry(kResourceManifest, CrcText(manifest))}));
+    WriteIfChanged(kBootManifest,
+                   Json::ToString(Bootup{.ProjectResource = entry(kResourceManifest, CrcText(manifest))}));
 
     for (const ResourceFile& file : before) {
         if (IsPlainName(file.FileName) && !_crcByName.contains(file.FileName)) {
