@@ -1,0 +1,101 @@
+#include "ui/framework/UIPopupManager.h"
+
+#include "core/Accessor.h"
+#include "core/CDebug.h"
+#include "core/NotEnoughCurrency.h"
+#include "economy/Price.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/tween/Tweens.h"
+#include "platform/widgets/Canvas.h"
+#include "ui/framework/Localize.h"
+#include "ui/framework/UIManager.h"
+#include "ui/popups/UIPopupConfirmation.h"
+#include "ui/popups/UIPopupNotEnoughCurrency.h"
+#include "ui/popups/UIPopupNotificationBanner.h"
+#include "ui/widgets/UIAnimation.h"
+
+namespace narvelle {
+
+template <class T>
+T* UIPopupManager::Made(Handle<T>& popup, const TemplatePtr& prefab) {
+    if (!popup) popup = prefab->Instantiate<T>(canvasUI->Object());
+    return popup;
+}
+
+template <class T>
+T* UIPopupManager::InFront(Handle<T>& popup, const TemplatePtr& prefab) {
+    G::UI()->RearrangeChildTop(Object(), Made(popup, prefab)->Object());
+    return popup;
+}
+
+void UIPopupManager::Init() {
+    if (std::exchange(isInitialized, true)) return;
+    NotEnoughCurrency::OnPopupRequested().Subscribe(this, &UIPopupManager::ShowNotEnoughCurrencyPopup);
+}
+
+void UIPopupManager::AddPopup(PopupData data) {
+    if (data.type == PopupType::None) throw std::invalid_argument("Popup type cannot be none!");
+    CDebug::Log("[UIPopupManager] add popup {}", data);
+    listPopupData.push_back(std::move(data));
+}
+
+void UIPopupManager::Notify(std::string description, Action callback) {
+    AddPopup({.type = PopupType::Notification,
+              .sDescription = std::move(description),
+              .sOptionYES = LocalizeOr("Common_OK", "OK"),
+              .callback = std::move(callback)});
+}
+
+void UIPopupManager::ShowBuyItemError(CurrencyType type) {
+    AddPopup({PopupType::Notification, "Ops", Format("You don't have enough {}.", type), "OK"});
+}
+
+void UIPopupManager::OnLateFrame() {
+    if (isPopupShow || listPopupData.empty()) return;
+    const PopupData data = std::move(listPopupData.front());
+    listPopupData.pop_front();
+    ShowPopup(data);
+}
+
+void UIPopupManager::ShowPopup(const PopupData& data) {
+    const bool asks = data.type == PopupType::Confirmation;
+    Handle<UIPopupConfirmation>& popup = asks ? popupConfirmation : popupNotification;
+    if (!popup) {
+        Made(popup, Resources::Get<Template>(asks ? "Prefabs/UI Popup Confirmation" : "Prefabs/UI Popup Notification"));
+        popup->OnPopupHideFinish.Subscribe(this, [this] { isPopupShow = false; });
+    } else if (!asks) {
+        CDebug::Log("notif not null");
+    }
+    isPopupShow = true;
+    popup->Show(data);
+}
+
+void UIPopupManager::ShowLoading() {
+    if (!panelLoading) panelLoading = G::UI()->prefabPanelLoading->Instantiate<CanvasGroup>(canvasBackground->Object());
+    // It may still be fading out, which would otherwise go on to deactivate it.
+    Tweens::KillAll(panelLoading);
+    panelLoading->SetActive(true);
+    panelLoading->Object()->SetAsLastSibling();
+    UIAnimation::FadeInRelative(panelLoading, [this] { OnShowLoadingFinished.Raise(); });
+}
+
+void UIPopupManager::HideLoading() {
+    if (panelLoading) UIAnimation::FadeOutAndDeactivate(panelLoading);
+}
+
+void UIPopupManager::ShowNotEnoughCurrencyPopup(CurrencyType type) {
+    InFront(popupNotEnoughCurrency, G::UI()->prefabPopupNotEnoughCurrency)->Show(type);
+}
+
+void UIPopupManager::ShowNotifcationBanner(const std::string& text) {
+    InFront(popupNotificationBanner, G::UI()->prefabPopupNotificationBanner)->Show(text);
+}
+
+G_ACCESSOR(Popup, UIPopupManager);
+
+REFLECT(UIPopupManager) {
+    FIELDS(canvasBackground, canvasUI, isPopupShow);
+    METHODS(ShowNotEnoughCurrencyPopup, ShowNotifcationBanner, ShowBuyItemError);
+}
+
+}  // namespace narvelle

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+
+#include "core/G.h"
+#include "core/SingletonBehaviour.h"
+#include "platform/scene/Template.h"
+#include "platform/tween/Tween.h"
+#include "ui/framework/PopupData.h"
+
+namespace narvelle {
+
+class Canvas;
+class CanvasGroup;
+class UIPopupConfirmation;
+class UIPopupNotEnoughCurrency;
+class UIPopupNotificationBanner;
+enum class CurrencyType;
+
+/// Hosts the shared popups, which are made on first use and outlive scenes, the queue of notifications and
+/// confirmations, and the overlay that covers a change of scene.
+class UIPopupManager : public SingletonPrefab<UIPopupManager> {
+public:
+    void OnLateFrame() override;
+    /// From now on a purchase that fails for want of currency opens its popup.
+    void Init();
+
+    /// Queues a notification or a confirmation; they show one at a time.
+    void AddPopup(PopupData data);
+    /// Queues a notification with an OK button.
+    void Notify(std::string description, Action callback = nullptr);
+    void ShowBuyItemError(CurrencyType type);
+
+    void ShowLoading();
+    void HideLoading();
+
+    void ShowNotEnoughCurrencyPopup(CurrencyType type);
+    void ShowNotifcationBanner(const std::string& text);
+
+    Handle<UIPopupNotEnoughCurrency> popupNotEnoughCurrency;
+    Handle<UIPopupNotificationBanner> popupNotificationBanner;
+
+    /// Raised when the overlay covers the screen.
+    Event<> OnShowLoadingFinished;
+    bool isPopupShow = false;
+    bool isInitialized = false;
+
+private:
+    friend Reflection<UIPopupManager>;
+
+    /// The popup, made from the template if this is its first use.
+    template <class T>
+    T* Made(Handle<T>& popup, const TemplatePtr& prefab);
+    /// The same, moved in front of the other popups.
+    template <class T>
+    T* InFront(Handle<T>& popup, const TemplatePtr& prefab);
+    void ShowPopup(const PopupData& data);
+
+    Handle<Canvas> canvasBackground;
+    Handle<Canvas> canvasUI;
+    Handle<CanvasGroup> panelLoading;
+    Handle<UIPopupConfirmation> popupConfirmation;
+    Handle<UIPopupConfirmation> popupNotification;
+    std::deque<PopupData> listPopupData;
+};
+
+}  // namespace narvelle

@@ -1,0 +1,31 @@
+#include "ui/popups/UIPopupNotEnoughCurrency.h"
+
+#include "core/CDebug.h"
+#include "economy/PlayerManager.h"
+#include "platform/reflect/Reflect.h"
+#include "ui/framework/Localize.h"
+#include "ui/framework/UIManager.h"
+
+namespace narvelle {
+
+void UIPopupNotEnoughCurrency::Show(CurrencyType type) {
+    if (type != CurrencyType::Money && type != CurrencyType::VadUzid && type != CurrencyType::Key) {
+        CDebug::LogError("Currency {} is not supported for this popup yet.", type);
+        return;
+    }
+    _type = type;
+    title->SetText(Localize("UIPopupNotEnoughCurrency_Title", CurrencyName(type)));
+    currencyIcon->SetSprite(G::UI()->GetSpriteCurrency(type));
+    goToShopButtonText->SetText(Localize("UIPopupNotEnoughCurrency_GoToShopButton", CurrencyName(type)));
+    cancelButtonText->SetText(Localize("UIPopupNotEnoughCurrency_CancelButton"));
+    Show();
+}
+
+void UIPopupNotEnoughCurrency::OnClickGoToShop() { Hide(); }
+
+REFLECT(UIPopupNotEnoughCurrency, UIPopup) {
+    FIELDS(title, currencyIcon, goToShopButtonText, cancelButtonText);
+    METHODS(OnClickGoToShop);
+}
+
+}  // namespace narvelle
