@@ -33,7 +33,7 @@ public:
 private:
     Options _options;
     TempFolder _folder;
-    LocalServer _server;
+    server::LocalServer _server;
     std::vector<std::string> _exceptions;
     std::vector<std::string> _errors;
     std::unique_ptr<HeadlessApplication> _app;

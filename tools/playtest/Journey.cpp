@@ -100,7 +100,9 @@ Journey::Deed Journey::ParseStep(std::string_view verb, Line& line) {
     if (verb == "timeout") return [seconds = line.Value<double>()](Run& run) { run.Timeout = seconds; };
     if (verb == "do") return [expression = line.Rest()](Run& run) { run.Stage.Evaluate(expression); };
     if (verb == "screenshot") {
-        return [name = line.Word()](Run& run) { run.Player().Screenshot(run.ScreenshotFolder / (name + ".png")); };
+        return [name = line.Word()](Run& run) {
+            if (!run.ScreenshotFolder.empty()) run.Player().Screenshot(run.ScreenshotFolder / (name + ".png"));
+        };
     }
     if (verb == "restart") {
         const double seconds = line.Peek().empty() ? 0 : line.Value<double>();
@@ -109,6 +111,12 @@ Journey::Deed Journey::ParseStep(std::string_view verb, Line& line) {
     if (verb == "server") {
         const bool up = line.Take("up");
         if (up || line.Take("down")) return [=](Run& run) { run.Stage.SetServerUp(up); };
+    }
+    if (verb == "console" && line.Take("on")) {
+        return [](Run& run) {
+            run.Stage.SetDebugConsole(true);
+            run.Stage.Restart({});
+        };
     }
     throw std::invalid_argument("there is no such step");
 }

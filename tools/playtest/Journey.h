@@ -16,6 +16,8 @@ public:
     /// Quits, and starts again on the same data after that much time.
     virtual void Restart(TimeSpan closedFor) = 0;
     virtual void SetServerUp(bool up) = 0;
+    /// From the next start on.
+    virtual void SetDebugConsole(bool on) = 0;
     /// The text form of a content expression's value.
     virtual std::string Evaluate(const std::string& expression) = 0;
     /// The exceptions that were logged since the last call.

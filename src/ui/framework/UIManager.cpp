@@ -141,7 +141,9 @@ SpritePtr UIManager::GetSpriteReward(RewardType type) const {
     }
 }
 
-void UIManager::UnloadStoryData() { G::AssetBundle()->UnloadBundle(Format("atlas_ui_layout-{}", currentStoryID), true); }
+void UIManager::UnloadStoryData() {
+    G::AssetBundle()->UnloadBundle(Format("atlas_ui_layout-{}", currentStoryID), true);
+}
 
 void UIManager::RearrangeChildTop(SceneObject* parent, SceneObject* child) {
     if (child->Parent() == parent) child->SetAsLastSibling();

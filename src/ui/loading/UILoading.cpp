@@ -62,7 +62,8 @@ void UILoading::SetPercentage(float value, float maxValue) {
 
 void UILoading::SetLoadingFile(const std::string& filename) {
     if (!textLoading) return;
-    textLoading->SetText(Format("{} {}{}/{}", GetLocalization("UILoading_Loading"), filename, numFileDownloaded, numFileTotal));
+    textLoading->SetText(
+        Format("{} {}{}/{}", GetLocalization("UILoading_Loading"), filename, numFileDownloaded, numFileTotal));
 }
 
 std::string UILoading::GetLocalization(const std::string& key) {
@@ -73,7 +74,8 @@ std::string UILoading::GetLocalization(const std::string& key) {
 
 void UILoading::onDownloading(DownloadObject* downloadObject) {
     SetPercentage(downloadObject->ProgressPercentage);
-    CDebug::Log("Download Progress [{}] : {:f2}% : {} of {}", downloadObject->Name, downloadObject->ProgressPercentage, numFileDownloaded, numFileTotal);
+    CDebug::Log("Download Progress [{}] : {:f2}% : {} of {}", downloadObject->Name, downloadObject->ProgressPercentage,
+                numFileDownloaded, numFileTotal);
 }
 
 void UILoading::onDownloadFailed(DownloadObject* downloadObject) {

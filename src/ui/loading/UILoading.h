@@ -8,7 +8,8 @@ namespace narvelle {
 struct DownloadObject;
 
 /// The base of the loading screens. While active it shows the download queue's progress, and it halts the queue when a
-/// file fails for good. A subclass lists a step's bundles, calls `StartDownload` and goes on in `OnAllDownloadCompleted`.
+/// file fails for good. A subclass lists a step's bundles, calls `StartDownload` and goes on in
+/// `OnAllDownloadCompleted`.
 class UILoading : public Component {
 public:
     void OnShow() override;
