@@ -157,6 +157,7 @@ void UIManager::OpenURL(const std::string& url) {
 G_ACCESSOR(UI, UIManager);
 
 REFLECT(UIManager) {
+    FIELDS(prefabPopupConfirmationBuyItem);
     FIELDS(prefabPanelLoading);
     FIELDS(prefabPopupNotEnoughCurrency, prefabPopupNotificationBanner);
     FIELDS(atlasMain, atlasUILayoutTemp);

@@ -49,6 +49,7 @@ public:
     /// "#" stands for ".", which a content expression can't hold.
     void OpenURL(const std::string& url);
 
+    TemplatePtr prefabPopupConfirmationBuyItem;
     TemplatePtr prefabPanelLoading;
     TemplatePtr prefabPopupNotEnoughCurrency;
     TemplatePtr prefabPopupNotificationBanner;

@@ -7,6 +7,7 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Canvas.h"
+#include "screens/shop/UIPopupConfirmationBuyItem.h"
 #include "ui/framework/Localize.h"
 #include "ui/framework/UIManager.h"
 #include "ui/popups/UIPopupConfirmation.h"
@@ -81,6 +82,10 @@ void UIPopupManager::ShowLoading() {
 
 void UIPopupManager::HideLoading() {
     if (panelLoading) UIAnimation::FadeOutAndDeactivate(panelLoading);
+}
+
+void UIPopupManager::ShowConfirmationBuyItem(GameItem* item, Action callback) {
+    InFront(popupConfirmationBuyItem, G::UI()->prefabPopupConfirmationBuyItem)->Show(item, std::move(callback));
 }
 
 void UIPopupManager::ShowNotEnoughCurrencyPopup(CurrencyType type) {

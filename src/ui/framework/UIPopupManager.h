@@ -12,7 +12,9 @@ namespace narvelle {
 
 class Canvas;
 class CanvasGroup;
+class GameItem;
 class UIPopupConfirmation;
+class UIPopupConfirmationBuyItem;
 class UIPopupNotEnoughCurrency;
 class UIPopupNotificationBanner;
 enum class CurrencyType;
@@ -34,9 +36,11 @@ public:
     void ShowLoading();
     void HideLoading();
 
+    void ShowConfirmationBuyItem(GameItem* item, Action callback);
     void ShowNotEnoughCurrencyPopup(CurrencyType type);
     void ShowNotifcationBanner(const std::string& text);
 
+    Handle<UIPopupConfirmationBuyItem> popupConfirmationBuyItem;
     Handle<UIPopupNotEnoughCurrency> popupNotEnoughCurrency;
     Handle<UIPopupNotificationBanner> popupNotificationBanner;
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/ObjectPool.h"
+#include "screens/inventory/AvatarItem.h"
+
+namespace narvelle {
+
+class Character;
+
+/// The inventory's tab of the expressions that the player owns of one character.
+class PanelInventoryAvatar : public Component {
+public:
+    void OnCreate() override;
+    void OnShow() override { OnPageShown.Raise(true); }
+    void OnHide() override { OnPageShown.Raise(false); }
+
+    /// Shows the avatar's character, if there is one.
+    void UpdateUI();
+    void ShowAppearance(Character* character);
+    void RefreshSelectedStatus();
+
+    Event<bool> OnPageShown;
+
+private:
+    friend Reflection<PanelInventoryAvatar>;
+
+    Handle<SceneObject> avatarContainer;
+    Handle<Label> textNotification;
+    TemplatePtr prefabAvatarItem;
+    ObjectPool<AvatarItem> _items;
+    Character* _currentCharacter = nullptr;
+};
+
+}  // namespace narvelle

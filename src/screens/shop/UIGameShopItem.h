@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+
+namespace narvelle {
+
+class DateTime;
+class GameItem;
+
+/// One offer of the shop, on the terms that hold now.
+class UIGameShopItem : public Component {
+public:
+    void Init(GameItem* item);
+    /// Makes it a picture of the item rather than a button.
+    void InitStatic(GameItem* item);
+    void UI_PressedBuy() { OnGameItemPressed.Raise(gameItem); }
+
+    Event<GameItem*> OnGameItemPressed;
+
+private:
+    friend Reflection<UIGameShopItem>;
+
+    void SetPriceAndQuantity(GameItem* item);
+    Routine CountDown(DateTime endTime);
+
+    Handle<Button> buttonItem;
+    Handle<Button> buttonPrice;
+    Handle<Label> textRibbon;
+    Handle<Label> textDuration;
+    Handle<Label> textDurationValue;
+    Handle<Label> amountLabel;
+    Handle<Label> priceLabel;
+    Handle<Image> imageItem;
+    Handle<Image> imageIconValue;
+    Handle<Image> imageIconPrice;
+    Handle<Image> imageRibbon;
+    GameItem* gameItem = nullptr;
+    RoutineHandle _countdown;
+};
+
+}  // namespace narvelle
