@@ -111,8 +111,12 @@ void TemplateBinder::BuildObject(const Element& element, SceneObject* parent, bo
     }
     for (const Element& child : element.Children) {
         if (child.Find("name") || child.Tag == "Object") continue;
-        if (!child.Children.empty()) throw child.Error("only an element with a name can have children");
         AddComponent(child, *object);
+        // Its style may have brought further components.
+        for (const Element& further : child.Children) {
+            if (further.Find("name")) throw further.Error("an object can only stand inside another object");
+            AddComponent(further, *object);
+        }
     }
     for (const Element& child : element.Children) {
         if (child.Find("name") || child.Tag == "Object") BuildObject(child, object, false);

@@ -5,7 +5,8 @@
 
 namespace narvelle {
 
-void AchievementItem::init(bool isClaimed, const std::string& title, const std::string& desc, int claimNumerator, int claimDenominator) {
+void AchievementItem::init(bool isClaimed, const std::string& title, const std::string& desc, int claimNumerator,
+                           int claimDenominator) {
     if (claimDenominator == 0) return;
     const bool complete = claimNumerator == claimDenominator;
     highlightBg->SetActive(complete);
@@ -14,7 +15,8 @@ void AchievementItem::init(bool isClaimed, const std::string& title, const std::
     titleText->SetText(title);
     descText->SetText(desc);
     claimButton->SetInteractable(complete && !isClaimed);
-    claimFiller->SetFillAmount(isClaimed ? 1 : static_cast<float>(claimNumerator) / static_cast<float>(claimDenominator));
+    claimFiller->SetFillAmount(isClaimed ? 1
+                                         : static_cast<float>(claimNumerator) / static_cast<float>(claimDenominator));
     if (isClaimed) {
         claimButtonDesc->SetText(Localize("PanelInventory_Achievements_ButtonRewardClaimed"));
     } else if (complete) {
@@ -24,6 +26,8 @@ void AchievementItem::init(bool isClaimed, const std::string& title, const std::
     }
 }
 
-REFLECT(AchievementItem) { FIELDS(highlightBg, check, uncheck, titleText, descText, claimFiller, claimButton, claimButtonDesc); }
+REFLECT(AchievementItem) {
+    FIELDS(highlightBg, check, uncheck, titleText, descText, claimFiller, claimButton, claimButtonDesc);
+}
 
 }  // namespace narvelle

@@ -9,7 +9,8 @@ namespace narvelle {
 /// One row of the achievements tab.
 class AchievementItem : public Component {
 public:
-    void init(bool isClaimed, const std::string& title, const std::string& desc, int claimNumerator, int claimDenominator);
+    void init(bool isClaimed, const std::string& title, const std::string& desc, int claimNumerator,
+              int claimDenominator);
 
     Handle<SceneObject> highlightBg;
     Handle<SceneObject> check;

@@ -75,7 +75,8 @@ void AvatarItem::BecomeAvatar(CharExpression* chosen) {
 }
 
 void AvatarItem::ClickAvatarBtn() {
-    expression->FetchSprite(Guard([this](SpritePtr sprite) { Object()->GetComponentInParent<UIPanelInventory>()->PreviewExpression(sprite); }));
+    expression->FetchSprite(Guard(
+        [this](SpritePtr sprite) { Object()->GetComponentInParent<UIPanelInventory>()->PreviewExpression(sprite); }));
 }
 
 REFLECT(AvatarItem, ButtonImage) {

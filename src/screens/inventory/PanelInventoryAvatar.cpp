@@ -21,7 +21,8 @@ void PanelInventoryAvatar::ShowAppearance(Character* character) {
 
     std::vector<CharExpression*> tiles;
     for (std::size_t i = 0; character && i < character->Appearances().size(); ++i) {
-        std::ranges::copy_if(character->Appearances()[i]->Expressions(), std::back_inserter(tiles), &CharExpression::Bought);
+        std::ranges::copy_if(character->Appearances()[i]->Expressions(), std::back_inserter(tiles),
+                             &CharExpression::Bought);
     }
     tiles.push_back(nullptr);
     _items.Refill(tiles, [](AvatarItem* item, CharExpression* expression) { item->Init(expression); });

@@ -53,7 +53,8 @@ void PanelInventoryPlatinumKeys::OnConvertClick() {
 }
 
 REFLECT(PanelInventoryPlatinumKeys) {
-    FIELDS(topDesc, totalCollectedLabel, totalCollectedAmount, convertButtonLabel, platinumAmount, iconContainer, prefabIcon);
+    FIELDS(topDesc, totalCollectedLabel, totalCollectedAmount, convertButtonLabel, platinumAmount, iconContainer,
+           prefabIcon);
     METHODS(OnConvertClick);
 }
 

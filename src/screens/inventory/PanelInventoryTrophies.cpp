@@ -25,7 +25,8 @@ void PanelInventoryTrophies::UpdateUI() {
 
 void PanelInventoryTrophies::ShowCategory(Inventory* inventory) {
     std::vector<Trophy*> trophies = G::Trophy()->Trophies();
-    std::erase_if(trophies, [&](const Trophy* trophy) { return !inventory || trophy->InventoryID() != inventory->ID(); });
+    std::erase_if(trophies,
+                  [&](const Trophy* trophy) { return !inventory || trophy->InventoryID() != inventory->ID(); });
     _items.Refill(trophies, [this](TrophyItem* item, Trophy* trophy) {
         item->init(trophy);
         item->OnClicked.Resubscribe(this, &PanelInventoryTrophies::Select);

@@ -13,8 +13,8 @@ namespace narvelle {
 void UIPanelInventory::Show() {
     // At every opening, since the popup outlives a change of story.
     G::AssetBundle()->FetchSprite(Format("Bg_Menu-{}", G::UI()->currentStoryID), Guard([this](SpritePtr sprite) {
-        if (sprite) layerOpacity->SetSprite(sprite);
-    }));
+                                      if (sprite) layerOpacity->SetSprite(sprite);
+                                  }));
     avatars->UpdateUI();
     achievements->UpdateUI();
     trophies->UpdateUI();

@@ -19,7 +19,10 @@ void UIPanelGameShop::OnCreate() {
 }
 
 void UIPanelGameShop::OnBegin() {
-    Tweens::Sequence(this).Append(Tweens::Fade(imageKeyGlow, 0, 2)).Append(Tweens::Fade(imageKeyGlow, 1, 2)).SetLoops(Tween::kForever);
+    Tweens::Sequence(this)
+        .Append(Tweens::Fade(imageKeyGlow, 0, 2))
+        .Append(Tweens::Fade(imageKeyGlow, 1, 2))
+        .SetLoops(Tween::kForever);
     textTimerDesc->SetText(Localize("PanelGameShop_TimerDesc"));
 }
 
@@ -32,7 +35,8 @@ void UIPanelGameShop::OnHide() {
 }
 
 void UIPanelGameShop::Show(RewardType shopType) {
-    CDebug::Log("show game shop {} current type {} isAnimating {} isActive {}", shopType, currentShopType, _isAnimating, isActive);
+    CDebug::Log("show game shop {} current type {} isAnimating {} isActive {}", shopType, currentShopType, _isAnimating,
+                isActive);
     if (_isAnimating || isAnimating || shopType == currentShopType) return;
     if (isActive) {
         _isAnimating = true;
@@ -57,10 +61,11 @@ void UIPanelGameShop::Initialize() {
     textTitle->SetText(Localize(Format("PanelGameShop_Title_{}", currentShopType)));
     UpdateKeyTimer();
 
-    poolGameShopItem.Refill(G::GameItem()->GetGameItemByValueType(currentShopType), [this](UIGameShopItem* tile, GameItem* item) {
-        tile->OnGameItemPressed.Resubscribe(this, &UIPanelGameShop::OnGameItemPressed);
-        tile->Init(item);
-    });
+    poolGameShopItem.Refill(G::GameItem()->GetGameItemByValueType(currentShopType),
+                            [this](UIGameShopItem* tile, GameItem* item) {
+                                tile->OnGameItemPressed.Resubscribe(this, &UIPanelGameShop::OnGameItemPressed);
+                                tile->Init(item);
+                            });
     containerGameItem->SetHorizontalNormalizedPosition(0);
     UIAnimation::FadeIn(container);
 }
@@ -94,7 +99,9 @@ void UIPanelGameShop::ScrollBy(int tiles) {
     const float from = containerGameItem->HorizontalNormalizedPosition();
     const float to = std::clamp(from + tiles * kTileStep / std::max(ScrollRange(), 1.0f), 0.0f, 1.0f);
     Tweens::KillAll(containerGameItem);
-    Tweens::Value(containerGameItem, from, to, 0.3f, [this](double position) { containerGameItem->SetHorizontalNormalizedPosition(static_cast<float>(position)); });
+    Tweens::Value(containerGameItem, from, to, 0.3f, [this](double position) {
+        containerGameItem->SetHorizontalNormalizedPosition(static_cast<float>(position));
+    });
 }
 
 void UIPanelGameShop::OnGameItemPressed(GameItem* item) {

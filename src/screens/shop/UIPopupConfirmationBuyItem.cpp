@@ -15,7 +15,9 @@ std::string SkipKey(const GameItem* item) { return Format("disable_popup_buy_{}"
 
 }  // namespace
 
-bool UIPopupConfirmationBuyItem::IsSkippedFor(const GameItem* item) { return G::Save()->GetInteger(SkipKey(item)) != 0; }
+bool UIPopupConfirmationBuyItem::IsSkippedFor(const GameItem* item) {
+    return G::Save()->GetInteger(SkipKey(item)) != 0;
+}
 
 void UIPopupConfirmationBuyItem::OnCreate() {
     UIPopup::OnCreate();
@@ -46,7 +48,8 @@ void UIPopupConfirmationBuyItem::Show(GameItem* item, Action callback) {
 
     const GameItemDiscount* discount = item->GetCurrentDiscount();
     textButtonPriceDuration->SetActive(discount != nullptr);
-    buttonOK->SetText(Format("{} {}", Localize("PanelGameShopConfirmation_ButtonConfirm"), discount ? discount->Price() : item->Price()));
+    buttonOK->SetText(Format("{} {}", Localize("PanelGameShopConfirmation_ButtonConfirm"),
+                             discount ? discount->Price() : item->Price()));
     iconCurrency->SetSprite(G::UI()->GetSpriteCurrency(discount ? discount->CurrencyType() : item->CurrencyType()));
 }
 
