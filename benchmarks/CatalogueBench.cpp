@@ -104,10 +104,17 @@ public:
         return milliseconds;
     }
 
-    /// Gives the milliseconds that it takes to store a change.
+    /// Gives the milliseconds that it takes to store a change. It is the mean of a series, because the store does its
+    /// housekeeping only every few saves.
     static double Save() {
-        G::Data()->UserData.Player.Money += 1;
-        return Milliseconds([] { G::Data()->save(); });
+        constexpr int kSeries = 8;
+        const double milliseconds = Milliseconds([] {
+            for (int i = 0; i < kSeries; ++i) {
+                G::Data()->UserData.Player.Money += 1;
+                G::Data()->save();
+            }
+        });
+        return milliseconds / kSeries;
     }
 
 private:

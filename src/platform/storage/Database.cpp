@@ -15,6 +15,8 @@ Database::Database(const Path& file) : _file(file), _connection(nullptr, sqlite3
     if (result != SQLITE_OK) Fail();
     Run("PRAGMA journal_mode=WAL");
     Run("PRAGMA synchronous=FULL");
+    // A value larger than the cache would be written twice: once spilled as its old pages are freed, then anew.
+    Run("PRAGMA cache_size=-65536");
 }
 
 std::vector<Database::Row> Database::Run(std::string_view sql, std::initializer_list<std::string_view> parameters) {
