@@ -1,5 +1,7 @@
 #include "app/Initializer.h"
 
+#include "audio/MusicManager.h"
+#include "audio/SoundManager.h"
 #include "characters/CharacterManager.h"
 #include "characters/VotingManager.h"
 #include "content/DataManager.h"
@@ -50,7 +52,7 @@ std::vector<IEngine*> Engines() {
         G::Voting(),
         G::Localization(),
         // G::Question(),
-        // G::Sound(),
+        G::Sound(),
         G::GameItem(),
         G::Currency(),
         G::Statistic(),
@@ -59,7 +61,7 @@ std::vector<IEngine*> Engines() {
         // G::News(),
         G::Tutorial(),
         G::ActiveItem(),
-        // G::Music(),
+        G::Music(),
         // G::Invite(),
         G::EasterEgg(),
         G::GlobalReward(),

@@ -86,6 +86,6 @@ void AudioSource::OnAppPause(bool paused) {
     _voice->Suspended = paused;
 }
 
-REFLECT(AudioSource) { PROPERTIES(Clip, Volume, Mute, Loop); }
+REFLECT(AudioSource) { PROPERTIES(Clip, Volume, Mute, Loop, Time, IsPlaying); }
 
 }  // namespace narvelle
