@@ -13,6 +13,8 @@ Database::Database(const Path& file) : _file(file), _connection(nullptr, sqlite3
     const int result = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
     if (result != SQLITE_OK) Fail();
+    // A save is one value of megabytes, and every page of it costs system calls.
+    Run("PRAGMA page_size=32768");
     Run("PRAGMA journal_mode=WAL");
     Run("PRAGMA synchronous=FULL");
     // A value larger than the cache would be written twice: once spilled as its old pages are freed, then anew.
