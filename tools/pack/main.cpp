@@ -1,7 +1,7 @@
-#include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
 
+#include "OneLineFailure.h"
 #include "pack/Packer.h"
 #include "platform/base/Format.h"
 
@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     std::string today = DateTime::Now().ToString("yyyy-MM-dd");
 
     CLI::App app("Turns content sources into the files that Narvelle downloads from any static web server.");
+    narvelle::FailInOneLine(app, "narvelle-pack");
     app.add_option("SOURCES", options.Sources, "The folder of sources")->required()->check(CLI::ExistingDirectory);
     app.add_option("OUTPUT", options.Output, "The folder to serve")->required();
     app.add_option("--resources", options.Resources, "The game's resource sources (default: SOURCES/../resources)");

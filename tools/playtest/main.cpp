@@ -1,6 +1,6 @@
-#include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "OneLineFailure.h"
 #include "playtest/GameStage.h"
 
 int main(int argc, char** argv) {
@@ -10,9 +10,7 @@ int main(int argc, char** argv) {
     GameStage::Options options;
 
     CLI::App app("Plays a journey through Narvelle without a window; docs/journeys.md lists the steps.");
-    app.failure_message([](const CLI::App*, const CLI::Error& error) {
-        return std::string("narvelle-playtest: ") + error.what() + "; try --help\n";
-    });
+    narvelle::FailInOneLine(app, "narvelle-playtest");
     app.add_option("JOURNEY", journey, "A text file of steps")->required();
     app.add_option("--content", options.ContentFolder, "What narvelle-pack wrote")->capture_default_str();
     app.add_option("--screenshots", screenshots, "The folder for screenshots (default: none are taken)");

@@ -1,10 +1,10 @@
 #include <sys/stat.h>
 
-#include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 
+#include "OneLineFailure.h"
 #include "server/LocalServer.h"
 
 using namespace narvelle;
@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     bool debug = false;
 
     CLI::App app("Serves Narvelle's packed content and stands in for its game server, on this machine only.");
+    narvelle::FailInOneLine(app, "narvelle-server");
     app.add_option("CONTENT", options.ContentFolder, "What narvelle-pack wrote")->capture_default_str();
     app.add_option("--database", options.DatabaseFile, "The file for accounts, ratings and votes")->required();
     app.add_option("--port", options.Port, "The port (default: any free one)")->check(CLI::Range(0, 65535));
