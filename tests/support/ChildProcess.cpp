@@ -35,7 +35,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::vector<std::st
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (_folder / "output").c_str(), O_WRONLY | O_CREAT, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const int error = posix_spawnp(&_id, command[0].c_str(), &actions, nullptr, Pointers(command).data(), Pointers(variables).data());
+    const int error =
+        posix_spawnp(&_id, command[0].c_str(), &actions, nullptr, Pointers(command).data(), Pointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     if (error) throw std::runtime_error("Can't start " + command[0]);
 }
@@ -66,8 +67,10 @@ bool WaitInRealTime(const std::function<bool()>& condition, double seconds) {
 }
 
 // Given a descriptor, the server picks a free display and writes its number there once it is ready.
-VirtualDisplay::VirtualDisplay() : _server({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -noreset 2>/dev/null"}) {
-    if (!WaitInRealTime([this] { return _server.Output().ends_with('\n'); })) throw std::runtime_error("Xvfb did not start");
+VirtualDisplay::VirtualDisplay()
+    : _server({"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -noreset 2>/dev/null"}) {
+    if (!WaitInRealTime([this] { return _server.Output().ends_with('\n'); }))
+        throw std::runtime_error("Xvfb did not start");
 }
 
 std::vector<std::string> VirtualDisplay::Environment() const {

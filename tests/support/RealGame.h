@@ -15,13 +15,16 @@ public:
 
     std::unique_ptr<ChildProcess> Start(std::vector<std::string> environment) const {
         std::filesystem::remove(LogFile());
-        const std::vector<std::string> command = {ChildProcess::Program("narvelle"), "--data-dir", DataFolder(), "--config", _folder / "config.json"};
+        const std::vector<std::string> command = {ChildProcess::Program("narvelle"), "--data-dir", DataFolder(),
+                                                  "--config", _folder / "config.json"};
         return std::make_unique<ChildProcess>(command, std::move(environment));
     }
 
     Path DataFolder() const { return _folder / "data"; }
     /// Whether the last start has logged that.
-    bool HasLogged(std::string_view text) const { return Strings::Contains(Files::TryRead(LogFile()).value_or(""), text); }
+    bool HasLogged(std::string_view text) const {
+        return Strings::Contains(Files::TryRead(LogFile()).value_or(""), text);
+    }
     [[nodiscard]] bool WaitForLog(std::string_view text) const {
         return WaitInRealTime([&] { return HasLogged(text); });
     }
@@ -30,7 +33,8 @@ private:
     Path LogFile() const { return DataFolder() / "logs/narvelle.log"; }
 
     TempFolder _folder;
-    server::LocalServer _server{{.ContentFolder = Files::InstallFolder() / "content", .DatabaseFile = _folder / "server.db"}};
+    server::LocalServer _server{
+        {.ContentFolder = Files::InstallFolder() / "content", .DatabaseFile = _folder / "server.db"}};
 };
 
 }  // namespace narvelle

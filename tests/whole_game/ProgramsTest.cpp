@@ -34,7 +34,8 @@ TEST(Programs, AnswerHelpAndRefuseAWrongArgumentInOneLine) {
 
 TEST(Programs, TheGameRefusesToRunWithoutADisplayOrTwice) {
     RealGame game;
-    ExpectOneLineRefusal(*game.Start({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"}), "display");
+    ExpectOneLineRefusal(*game.Start({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"}),
+                         "display");
 
     const auto first = game.Start(kNoWindow);
     ASSERT_TRUE(game.WaitForLog(RealGame::kEnginesStarted));
@@ -61,7 +62,9 @@ TEST(Programs, AKillAtAnyMomentKeepsTheLastCompletedSave) {
         const auto process = game.Start(kNoWindow);
         EXPECT_TRUE(game.WaitForLog(RealGame::kEnginesStarted));
     };
-    const auto account = [&] { return JsonDocument(StoredSave(game)).Root().Find("User")->Find("UserName")->AsString(); };
+    const auto account = [&] {
+        return JsonDocument(StoredSave(game)).Root().Find("User")->Find("UserName")->AsString();
+    };
 
     playToTheEnd();
     const std::string firstAccount = account();

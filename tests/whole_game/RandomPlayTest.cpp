@@ -20,9 +20,12 @@ TEST(RandomPlay, NeverThrowsOverdrawsOrTrapsThePlayer) {
         if (const PlayerManager* balances = G::Player(); balances->Initialized()) {
             ASSERT_THAT(RawKeysOnScreen(), IsEmpty()) << player.Trail();
             ASSERT_GE(std::min({balances->Money(), balances->Key(), balances->FreeKey(), balances->VadUzid(),
-                                balances->FreeVadUzid(), balances->PlatinumKey()}), 0) << player.Trail();
+                                balances->FreeVadUzid(), balances->PlatinumKey()}),
+                      0)
+                << player.Trail();
         }
-        if (stage.App().QuitRequested() || player.Below(500) == 0) stage.Restart(TimeSpan::FromMinutes(player.Below(600)));
+        if (stage.App().QuitRequested() || player.Below(500) == 0)
+            stage.Restart(TimeSpan::FromMinutes(player.Below(600)));
         if (player.Below(serverIsUp ? 400 : 30) == 0) stage.SetServerUp(serverIsUp = !serverIsUp);
     }
 }

@@ -38,7 +38,8 @@ void RandomPlayer::PressAControl(HeadlessApplication& app) {
     constexpr int kTries = 480;
     for (int tries = 0; tries < kTries; ++tries) {
         std::vector<Selectable*> controls = Scene::Root()->GetComponentsInChildren<Selectable>();
-        std::erase_if(controls, [](Selectable* control) { return !control->ActiveInScene() || !control->AcceptsInput(); });
+        std::erase_if(controls,
+                      [](Selectable* control) { return !control->ActiveInScene() || !control->AcceptsInput(); });
         std::ranges::shuffle(controls, _random);
         const ScreenReader screen;
         for (Selectable* control : controls) {

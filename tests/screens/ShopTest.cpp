@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "core/GameEngine.h"
+#include "economy/PlayerManager.h"
+#include "economy/inventory/InventoryManager.h"
+#include "economy/rewards/GlobalRewardManager.h"
+#include "platform/bundles/Resources.h"
+#include "platform/widgets/Canvas.h"
+#include "playtest/GameStage.h"
+#include "playtest/Playtest.h"
+#include "screens/inventory/UIPanelInventory.h"
+#include "screens/shop/UIPanelGameShop.h"
+#include "screens/shop/UIPanelGlobalRewards.h"
+#include "ui/framework/UIPopupManager.h"
+
+namespace narvelle {
+namespace {
+
+/// The sample's shop and inventory panels on their own, over the start-up screen.
+class ShopTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(stage.App().RunUntil([] { return G::Engine()->Started(); }));
+        G::Popup()->Init();
+    }
+    void TearDown() override { EXPECT_THAT(stage.TakeExceptions(), testing::IsEmpty()); }
+
+    template <class T>
+    static T* Make(const std::string& path) {
+        Canvas* layer = SceneObject::Create("layer")->AddComponent<Canvas>();
+        layer->SetSortOrder(50);
+        return Resources::Get<Template>("Prefabs/" + path)->Instantiate<T>(layer->Object());
+    }
+
+    GameStage stage{{}};
+    Playtest player{stage.App()};
+};
+
+TEST_F(ShopTest, TheConfirmationShowsWhatADiscountChargesAndTheOfferEnds) {
+    G::Player()->AddCurrencyValue(CurrencyType::VadUzid, 16);
+    UIPanelGameShop* shop = Make<UIPanelGameShop>("Shop/PanelGameShop");
+    shop->Show(RewardType::Key);
+    player.Tap({"buttonPrice", 1});
+    player.Tap("Buy for 15");
+    EXPECT_EQ(G::Player()->VadUzid(), 1);
+
+    stage.App().SkipTime(TimeSpan::FromDays(8));
+    player.ExpectNot("imageRibbon");
+    player.Tap({"buttonPrice", 1});
+    player.Tap("Buy for 20");
+    player.Expect("PopupNotEnoughCurrency");
+    EXPECT_EQ(G::Player()->VadUzid(), 1);
+}
+
+TEST_F(ShopTest, AShopThatWasForcedShutOpensAgainOnTheSamePage) {
+    UIPanelGameShop* shop = Make<UIPanelGameShop>("Shop/PanelGameShop");
+    shop->Show(RewardType::Money);
+    player.Wait(0.3);
+    shop->Reset();
+    shop->Show(RewardType::Money);
+    player.Reach("buttonPrice");
+}
+
+TEST_F(ShopTest, RewardsAnnouncedBeforeThePanelListensAreShownOneAfterTheOther) {
+    const std::vector<GlobalReward*> rewards = G::GlobalReward()->GlobalRewards();
+    ASSERT_EQ(rewards.size(), 2u);
+    G::GlobalReward()->GlobalRewardsMeetRequirement = rewards;
+    Make<UIPanelGlobalRewards>("Shop/PanelGlobalRewards")->Init();
+    player.Tap("buttonClaim");
+    EXPECT_TRUE(rewards[0]->Completed());
+    EXPECT_FALSE(rewards[1]->Completed());
+    player.Tap("buttonClaim");
+    EXPECT_TRUE(rewards[1]->Completed());
+    player.ExpectNot("buttonClaim");
+}
+
+TEST_F(ShopTest, ConvertingTakesItemsInOrderAndLeavesTheRest) {
+    const auto& items = G::Inventory()->Inventories();
+    items[0]->SetValue(7);
+    items[1]->SetValue(5);
+    items[2]->SetValue(9);
+    Make<UIPanelInventory>("Inventory/PanelInventory")->OpenInventoryTo(PanelInventoryType::PlatinumKey);
+    player.Tap("buttonConvert");
+    EXPECT_EQ(G::Player()->PlatinumKey(), 2);
+    EXPECT_EQ(items[0]->Value() + items[1]->Value(), 0);
+    EXPECT_EQ(items[2]->Value(), 1);
+    player.Tap("buttonConvert");
+    player.Expect("You don't have enough Icon.");
+}
+
+}  // namespace
+}  // namespace narvelle
