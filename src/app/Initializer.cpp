@@ -28,6 +28,7 @@
 #include "story/ChapterManager.h"
 #include "story/EpisodeManager.h"
 #include "story/StoryManager.h"
+#include "ui/news/NewsManager.h"
 
 namespace narvelle {
 namespace {
@@ -58,7 +59,7 @@ std::vector<IEngine*> Engines() {
         G::Statistic(),
         G::Inventory(),
         G::Trophy(),
-        // G::News(),
+        G::News(),
         G::Tutorial(),
         G::ActiveItem(),
         G::Music(),
