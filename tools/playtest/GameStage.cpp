@@ -3,20 +3,10 @@
 #include "app/Initializer.h"
 #include "core/Invoker.h"
 #include "platform/base/Log.h"
+#include "platform/reflect/ValueText.h"
 #include "platform/scene/Scene.h"
 
 namespace narvelle {
-namespace {
-
-struct ValueText {
-    std::string operator()(std::monostate) const { return ""; }
-    std::string operator()(const EnumValue& value) const { return value.Name; }
-    std::string operator()(const ListValue& list) const { return ToText(list.Count); }
-    std::string operator()(const ObjectValue& object) const { return TypeName(*object.Type); }
-    std::string operator()(const auto& value) const { return ToText(value); }
-};
-
-}  // namespace
 
 GameStage::GameStage(Options options)
     : _options(std::move(options)),
@@ -44,8 +34,6 @@ void GameStage::SetServerUp(bool up) {
     up ? _server.Start() : _server.Stop();
 }
 
-std::string GameStage::Evaluate(const std::string& expression) {
-    return std::visit(ValueText(), Invoker::Invoke(expression));
-}
+std::string GameStage::Evaluate(const std::string& expression) { return ValueText(Invoker::Invoke(expression)); }
 
 }  // namespace narvelle

@@ -9,7 +9,8 @@ namespace narvelle {
 
 void NewsCharContainer::OnCreate() {
     NewsManager* manager = G::News();
-    manager->OnNewsDisplayed.Subscribe(this, [this](News* news, int) { _newsChar->Render(news, [this] { showChar(); }); });
+    manager->OnNewsDisplayed.Subscribe(this,
+                                       [this](News* news, int) { _newsChar->Render(news, [this] { showChar(); }); });
     manager->OnNewsMoveNext.Subscribe(this, &NewsCharContainer::hideChar);
     manager->OnNewsMovePrevious.Subscribe(this, &NewsCharContainer::hideChar);
 }

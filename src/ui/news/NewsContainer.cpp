@@ -4,6 +4,7 @@
 #include "core/Invoker.h"
 #include "platform/base/Strings.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/reflect/ValueText.h"
 #include "platform/tween/Tweens.h"
 #include "ui/framework/Localize.h"
 #include "ui/news/NewsManager.h"
@@ -75,7 +76,7 @@ void NewsContainer::OnClickAction() {
     if (_actionExpression.empty()) return CDebug::LogError("No action to be invoked !!!");
     // A copy, since the action may turn the page.
     const Value result = Invoker::Invoke(std::string(_actionExpression));
-    CDebug::LogError("RESULT : {}", result);
+    CDebug::LogError("RESULT : {}", ValueText(result));
 }
 
 REFLECT(NewsContainer) {

@@ -22,9 +22,9 @@ void NewsItem::Render(const News* news) {
     AddText(NewsText::SubTitle(*news));
     if (!news->BackgroundImageName().empty()) {
         G::AssetBundle()->FetchSprite(news->BackgroundImageName(), OnArrival([this](SpritePtr sprite) {
-            _backgroundImage->SetSprite(std::move(sprite));
-            _backgroundImage->SetEnabled(true);
-        }));
+                                          _backgroundImage->SetSprite(std::move(sprite));
+                                          _backgroundImage->SetEnabled(true);
+                                      }));
     }
     for (const std::string& part : NewsText::Parts(*news)) {
         if (const auto picture = NewsText::PictureOf(part)) {
@@ -59,12 +59,12 @@ void NewsItem::AddPicture(const std::string& assetName) {
     image->SetPreserveAspect(true);
     image->SetActive(false);
     G::AssetBundle()->FetchSprite(assetName, OnArrival([this, image](SpritePtr sprite) {
-        const float fit = std::min(1.0f, _content->Size().X / sprite->Size().X);
-        image->Object()->SetSize(sprite->Size() * fit);
-        image->SetSprite(std::move(sprite));
-        image->SetActive(true);
-        ScrollToTop();
-    }));
+                                      const float fit = std::min(1.0f, _content->Size().X / sprite->Size().X);
+                                      image->Object()->SetSize(sprite->Size() * fit);
+                                      image->SetSprite(std::move(sprite));
+                                      image->SetActive(true);
+                                      ScrollToTop();
+                                  }));
 }
 
 std::function<void(SpritePtr)> NewsItem::OnArrival(std::function<void(SpritePtr)> show) {

@@ -26,7 +26,8 @@ void UIPanelNews::OnCreate() {
     NewsManager* manager = G::News();
     manager->OnNewsReloaded.Subscribe(this, &UIPanelNews::Fill);
     manager->OnNewsDisplayed.Subscribe(this, &UIPanelNews::UpdateArrows);
-    manager->OnNewsMoveNext.Subscribe(this, [this](News* news, int, int) { newsContainer->MoveNext(news, BeginSlide()); });
+    manager->OnNewsMoveNext.Subscribe(this,
+                                      [this](News* news, int, int) { newsContainer->MoveNext(news, BeginSlide()); });
     manager->OnNewsMovePrevious.Subscribe(
         this, [this](News* news, int, int) { newsContainer->MovePrevious(news, BeginSlide()); });
 
