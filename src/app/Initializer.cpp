@@ -25,6 +25,9 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
+#include "services/ThirdPartyManager.h"
+#include "services/account/InviteManager.h"
+#include "services/account/UserManager.h"
 #include "story/ChapterManager.h"
 #include "story/EpisodeManager.h"
 #include "story/StoryManager.h"
@@ -40,12 +43,12 @@ std::vector<IEngine*> Engines() {
     // clang-format off
     return {
         G::EventQueue(),
-        // G::ThirdParty(),
+        G::ThirdParty(),
         G::Download(),
         G::GameDB(),
         G::Data(),
         G::Player(),
-        // G::User(),
+        G::User(),
         G::Character(),
         G::Story(),
         G::Episode(),
@@ -63,7 +66,7 @@ std::vector<IEngine*> Engines() {
         G::Tutorial(),
         G::ActiveItem(),
         G::Music(),
-        // G::Invite(),
+        G::Invite(),
         G::EasterEgg(),
         G::GlobalReward(),
     };
@@ -90,6 +93,7 @@ void Initializer::initialize() {
     GameEngine* root = G::Engine();
     if (!root->EngineList().empty()) return;  // the first scene has been loaded again
     for (IEngine* engine : Engines()) root->AddSubEngine(engine);
+    G::Player()->WaitFor(G::ThirdParty());
     root->PreInit();
     root->InitializeEngine();
 }

@@ -6,6 +6,7 @@
 #include "platform/base/FileLock.h"
 #include "platform/base/JsonValue.h"
 #include "platform/base/Log.h"
+#include "platform/device/desktop/BrowserLinkOpener.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/WindowHost.h"
 #include "platform/scene/Application.h"
@@ -31,6 +32,7 @@ void Play(const CommandLine& arguments) {
         context.Get<Log>().OpenFile(arguments.DataFolder / "logs" / "narvelle.log");
         context.Get<Log>().EchoToTerminal = arguments.Verbose;
         if (auto device = AudioDevice::OpenDefault()) context.Provide<AudioDevice>(std::move(device));
+        context.Provide<LinkOpener>(std::make_shared<BrowserLinkOpener>());
     };
     try {
         Application application(std::move(setup));

@@ -1,10 +1,19 @@
 #include "support/FakeServer.h"
 
 #include "content/Manifests.h"
+#include "content/records/UserSave.h"
 #include "core/GameUtil.h"
 #include "platform/base/Strings.h"
 
 namespace narvelle {
+
+FakeServer::FakeServer() {
+    On("User", "register", [](const Call& call) {
+        UserSave user = call.Body<UserSave>();
+        user.UserId = "id-of-" + user.UserName;
+        return R"({"MessageBody":)" + user.ToString() + "}";
+    });
+}
 
 void FakeServer::Publish(const std::string& fileName, Bytes content) {
     _crcs[fileName] = GameUtil::GenCRC32(content);

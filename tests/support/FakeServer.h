@@ -32,6 +32,9 @@ public:
     /// Returns the text of the reply.
     using Responder = std::function<std::string(const Call&)>;
 
+    /// It accepts any registration and any login until it is told otherwise.
+    FakeServer();
+
     /// Offers a file and lists it in the manifests.
     void Publish(const std::string& fileName, Bytes content);
     /// Answers that message from now on. Any other is answered with "{}", which reads as success.

@@ -6,6 +6,7 @@
 #include "platform/base/Time.h"
 #include "platform/bundles/Resources.h"
 #include "platform/bundles/TextAsset.h"
+#include "platform/device/desktop/DesktopDevices.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenPlayer.h"
@@ -31,6 +32,7 @@ Application::Application(ApplicationSetup setup) : _dataFolder(std::move(setup.D
     if (const auto builtIn = Resources::Get<TextAsset>("GameConfig")) settings.push_back(builtIn->Text());
     settings.push_back(std::move(setup.Settings));
 
+    ProvideDesktopDevices(_context);
     if (setup.Provide) setup.Provide(_context);
     _context.Get<Scene>();
     _context.Get<Scheduler>();

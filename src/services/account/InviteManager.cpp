@@ -1,0 +1,92 @@
+#include "services/account/InviteManager.h"
+
+#include "core/Accessor.h"
+#include "economy/PlayerManager.h"
+#include "economy/rewards/RewardFactory.h"
+#include "services/ServerMessage.h"
+#include "services/account/UserManager.h"
+
+namespace narvelle {
+namespace {
+
+constexpr const char* kInviteService = "Invite";
+
+struct InviteRequest {
+    std::string UserId;
+    std::string AccountType;
+    std::vector<std::string> AccountIdList;
+};
+BOOST_DESCRIBE_STRUCT(InviteRequest, (), (UserId, AccountType, AccountIdList))
+
+struct FetchRewardRequest {
+    std::string UserId;
+    std::string AccountType;
+};
+BOOST_DESCRIBE_STRUCT(FetchRewardRequest, (), (UserId, AccountType))
+
+using ResetInviteRequest = FetchRewardRequest;
+
+struct FetchRewardResponse {
+    narvelle::RewardType RewardType = narvelle::RewardType::None;
+    double RewardValue = 0;
+};
+BOOST_DESCRIBE_STRUCT(FetchRewardResponse, (), (RewardType, RewardValue))
+
+}  // namespace
+
+G_ACCESSOR(Invite, InviteManager);
+
+void InviteManager::PreInit() {
+    InitializeAfter(G::Player());
+    AbstractEngine::PreInit();
+}
+
+void InviteManager::InitializeEngine() {
+    if (CanInitialize()) AbstractEngine::InitializeEngine();
+}
+
+void InviteManager::Invite(SocialAccountType accountType, const std::vector<std::string>& accountIdList) {
+    CDebug::Log("Invite : {}, {}", accountType, Json::ToString(accountIdList));
+    const auto onReply = [=, this](const APIResponse<InviteResponse>& response) {
+        const bool success = response.ResponseCode == 0;
+        if (!success) {
+            CDebug::LogError("Failed to invite : {}", response.ResponseDetail);
+        } else if (AccountSave* account = G::User()->GetAccount(accountType)) {
+            account->InviteData = response.MessageBody.InviteData;
+            CDebug::Log("Account invited ... : {}", *account);
+        }
+        OnInvite.Raise(success, response.ResponseDetail, response.MessageBody);
+    };
+    const InviteRequest request{G::User()->UserID(), ToText(accountType), accountIdList};
+    SendMessage<InviteResponse>(kInviteService, "invite", request, Guard(onReply));
+}
+
+void InviteManager::FetchReward(SocialAccountType accountType) {
+    const auto onReply = [this](const APIResponse<FetchRewardResponse>& response) {
+        const bool success = response.ResponseCode == 0;
+        std::shared_ptr<Reward> reward;
+        if (success) {
+            reward = RewardFactory::CreateReward(response.MessageBody.RewardType, response.MessageBody.RewardValue);
+            CDebug::Log("Invite reward : {}", reward.get());
+            reward->FetchReward(1);
+        } else {
+            CDebug::LogError("Failed to fetchReward : {}", response.ResponseDetail);
+        }
+        OnFetchReward.Raise(success, response.ResponseDetail, reward);
+    };
+    const FetchRewardRequest request{G::User()->UserID(), ToText(accountType)};
+    SendMessage<FetchRewardResponse>(kInviteService, "fetchReward", request, Guard(onReply));
+}
+
+void InviteManager::ResetInvite(SocialAccountType accountType) {
+    const auto onReply = [this](const APIResponse<NoBody>& response) {
+        const bool success = response.ResponseCode == 0;
+        success ? CDebug::Log("ResetInvite success ...")
+                : CDebug::LogError("Failed to resetInvite : {}", response.ResponseDetail);
+        OnResetInvite.Raise(success, response.ResponseDetail);
+    };
+    const ResetInviteRequest request{G::User()->UserID(), ToText(accountType)};
+    SendMessage<NoBody>(kInviteService, "resetInvite", request, Guard(onReply));
+}
+
+}  // namespace narvelle

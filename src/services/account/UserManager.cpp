@@ -1,0 +1,209 @@
+#include "services/account/UserManager.h"
+
+#include <limits>
+
+#include "content/DataManager.h"
+#include "content/PlayerAccount.h"
+#include "core/Accessor.h"
+#include "core/EventQueueEngine.h"
+#include "core/LumoThread.h"
+#include "economy/PlayerManager.h"
+#include "platform/base/Random.h"
+#include "platform/base/Strings.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/storage/KeyStore.h"
+#include "services/ServerMessage.h"
+#include "services/ServiceSettings.h"
+#include "services/account/AccountMessages.h"
+#include "services/social/FacebookManager.h"
+#include "services/social/GoogleManager.h"
+
+namespace narvelle {
+namespace {
+
+constexpr const char* kUserService = "User";
+constexpr int kUnknownAccount = 56;
+constexpr float kRetrySeconds = 3;
+
+}  // namespace
+
+G_ACCESSOR(User, UserManager);
+
+std::string UserManager::ReferralLink() const {
+    for (const AccountSave& account : Accounts()) {
+        if (account.AffiliateId.empty()) continue;
+        return Settings::Read<ServiceSettings>().TAPFILLIATE_URL + "?ref=" + account.AffiliateId;
+    }
+    return "";
+}
+
+AccountSave* UserManager::GetAccount(SocialAccountType accountType) const {
+    for (AccountSave& account : Accounts()) {
+        if (Strings::EqualsIgnoreCase(account.AccountType, ToText(accountType))) return &account;
+    }
+    return nullptr;
+}
+
+void UserManager::PreInit() {
+    InitializeAfter(G::Player());
+    G::EventQueue()->OnEventCalled.Resubscribe(this, &UserManager::onEventCalled);
+    AbstractEngine::PreInit();
+}
+
+void UserManager::InitializeEngine() {
+    if (!CanInitialize() || _isLoggingOn) return;
+    _isLoggingOn = true;
+    _saveData = &G::Data()->UserData.User;
+    initializeUser();
+}
+
+void UserManager::initializeUser() {
+    if (IsLoggedOn()) return Login([this](bool success, const UserReply& response) { HandleLogin(success, response); });
+    Register([this](bool success, const UserReply&) { success ? initializeUser() : RetryLater(); });
+}
+
+void UserManager::HandleLogin(bool success, const UserReply& response) {
+    if (!success) {
+        // A password that was lost with the device's key can never be accepted, and the game would never start.
+        const bool isAnswer =
+            response.ResponseCode != APITools::kNoReply && response.ResponseCode != APITools::kUnreadableReply;
+        if (response.ResponseCode == kUnknownAccount || (isAnswer && Password().IsEmpty())) Forget();
+        return RetryLater();
+    }
+    fetchAffiliateId([this] {
+        _isLoggingOn = false;
+        AbstractEngine::InitializeEngine();
+        PlayerAccount::OnLoggedOn().Raise();
+        OnLoggedOn.Raise();
+    });
+}
+
+void UserManager::RetryLater() {
+    if (LumoThread* thread = LumoThread::Instance())
+        thread->ExecuteAsync(Guard([this] { initializeUser(); }), kRetrySeconds);
+}
+
+void UserManager::Forget() { *_saveData = UserSave(); }
+
+void UserManager::TakeOver(const std::optional<UserSave>& reported) {
+    if (!reported) return;
+    SetUserID(reported->UserId);
+    SetUserName(reported->UserName);
+    SetAccounts(reported->Accounts);
+    if (DisplayName().empty()) SetDisplayName(reported->DisplayName);
+}
+
+void UserManager::Register(ReplyHandler onCompleted) {
+    // The number is on the screen and in rating lists, so the password must not follow from it.
+    const std::string number = ToText(Random::Range(1, std::numeric_limits<int>::max()));
+    SetPassword(KeyStore::RandomSecret());
+    const RegisterRequest request{"guest" + number, Password().Reveal(), "Guest " + number};
+    SendMessage<std::optional<UserSave>>(
+        kUserService, "register", request, Guard([=, this](const UserReply& response) {
+            const auto& user = response.MessageBody;
+            const bool success = response.ResponseCode == 0 && user && !user->UserId.empty();
+            if (success) {
+                TakeOver(user);
+                SetDisplayName(user->DisplayName);
+                OnRegistered.Raise();
+            } else {
+                CDebug::LogError("Failed to register : {}", Redacted(response.ResponseDesc));
+                Forget();
+            }
+            if (onCompleted) onCompleted(success, response);
+        }));
+}
+
+void UserManager::Login(ReplyHandler onCompleted) {
+    const LoginRequest request{UserName(), Password().Reveal()};
+    SendMessage<std::optional<UserSave>>(kUserService, "login", request, Guard([=, this](const UserReply& response) {
+                                             const bool success = response.ResponseCode == 0;
+                                             success ? TakeOver(response.MessageBody)
+                                                     : CDebug::LogError("Failed to login : {}",
+                                                                        Redacted(response.ResponseDesc));
+                                             if (onCompleted) onCompleted(success, response);
+                                         }));
+}
+
+void UserManager::ConnectAccount(SocialAccountType accountType, std::string accountId, std::string email,
+                                 std::function<void(bool success, const UserSave* userSave)> onCompleted) {
+    const ConnectAccountRequest request{UserID(), ToText(accountType), std::move(accountId), std::move(email)};
+    const auto onReply = [=, this](const UserReply& response) {
+        const auto complete = [onCompleted, user = response.MessageBody](bool success) {
+            if (onCompleted) onCompleted(success, user ? &*user : nullptr);
+        };
+        if (response.ResponseCode != 0) {
+            CDebug::LogError("Failed to connect account : {}", response.ResponseDesc);
+            return complete(false);
+        }
+        TakeOver(response.MessageBody);
+        fetchAffiliateId([=, this] {
+            complete(true);
+            OnAccountConnected.Raise(GetAccount(accountType));
+        });
+    };
+    SendMessage<std::optional<UserSave>>(kUserService, "connectAccount", request, Guard(onReply));
+}
+
+void UserManager::DisconnectAccount(SocialAccountType accountType, SuccessHandler onCompleted) {
+    const auto onReply = [=, this](const APIResponse<NoBody>& response) {
+        const bool success = response.ResponseCode == 0;
+        if (!success) {
+            CDebug::LogError("Failed to disconnect account : {}", response.ResponseDesc);
+        } else if (AccountSave* account = GetAccount(accountType)) {
+            Accounts().Remove(account);
+            OnAccountDisconnected.Raise(account);
+        }
+        if (onCompleted) onCompleted(success);
+    };
+    SendMessage<NoBody>(kUserService, "disconnectAccount", DisconnectAccountRequest{UserID(), ToText(accountType)},
+                        Guard(onReply));
+}
+
+void UserManager::GetAffiliateId(AccountSave* account, SuccessHandler onCompleted) {
+    const auto onReply = [=](const APIResponse<AffiliateResponse>& response) {
+        const bool success = response.ResponseCode == 0;
+        if (!success) CDebug::LogError("Failed to get AffiliateId : {}", response.ResponseDesc);
+        account->AffiliateId = success ? response.MessageBody.AffiliateId : "";
+        if (onCompleted) onCompleted(success);
+    };
+    SendMessage<AffiliateResponse>("Affiliate", "affiliate", AffiliateRequest{account->Email}, Guard(onReply));
+}
+
+void UserManager::fetchAffiliateId(Action onCompleted) {
+    const auto awaited = std::make_shared<std::size_t>(Accounts().size());
+    if (*awaited == 0 && onCompleted) return onCompleted();
+    for (AccountSave& account : Accounts()) {
+        GetAffiliateId(&account, [=](bool) {
+            if (--*awaited == 0 && onCompleted) onCompleted();
+        });
+    }
+}
+
+void UserManager::onEventCalled(EventItem* item) {
+    using enum SocialAccountType;
+    const std::string& name = item->EventName;
+    if (name == FacebookManager::FACEBOOK_LOGGEDON_EVENT) onSocialConnected(item, Facebook);
+    if (name == FacebookManager::FACEBOOK_LOGGEDOUT_EVENT) onSocialDisconnected(item, Facebook);
+    if (name == GoogleManager::GOOGLE_LOGGEDON_EVENT) onSocialConnected(item, Google);
+    if (name == GoogleManager::GOOGLE_LOGGEDOUT_EVENT) onSocialDisconnected(item, Google);
+}
+
+void UserManager::onSocialConnected(EventItem* item, SocialAccountType type) {
+    item->Done = true;
+    const auto* profile = item->Param<SocialAccountSave>(0);
+    if (!profile || profile->Email.empty()) return Log::Error("Failed to get email from '{}' account !!!", type);
+    ConnectAccount(type, profile->AccountId, profile->Email,
+                   [this, name = profile->DisplayName](bool, const UserSave*) {
+                       if (DisplayName().empty()) SetDisplayName(name);
+                   });
+}
+
+void UserManager::onSocialDisconnected(EventItem* item, SocialAccountType type) {
+    item->Done = true;
+    DisconnectAccount(type, nullptr);
+}
+
+REFLECT(UserManager) { PROPERTIES(UserID, UserName, DisplayName, ReferralLink, IsAffiliateUser, IsLoggedOn); }
+
+}  // namespace narvelle

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "content/records/UserSave.h"
+#include "core/AbstractEngine.h"
+#include "core/G.h"
+
+namespace narvelle {
+
+struct EventItem;
+template <class T>
+struct APIResponse;
+
+/// The player's account on the game server. It registers a guest when there is none, and is initialised only once the
+/// server has accepted the login, so the start-up waits for that.
+class UserManager : public AbstractEngine<UserManager> {
+public:
+    using UserReply = APIResponse<std::optional<UserSave>>;
+    using ReplyHandler = std::function<void(bool success, const UserReply& response)>;
+    using SuccessHandler = std::function<void(bool success)>;
+
+    Event<> OnLoggedOn;
+    Event<> OnRegistered;
+    /// Null when the server lists no account of the type that was linked.
+    Event<AccountSave*> OnAccountConnected;
+    Event<AccountSave*> OnAccountDisconnected;
+
+    /// These read as empty until the player's data is loaded.
+    std::string UserID() const { return _saveData->UserId; }
+    void SetUserID(std::string id) { _saveData->UserId = std::move(id); }
+    std::string UserName() const { return _saveData->UserName; }
+    void SetUserName(std::string name) { _saveData->UserName = std::move(name); }
+    const Secret& Password() const { return _saveData->Password; }
+    void SetPassword(std::string password) { _saveData->Password = std::move(password); }
+    std::string DisplayName() const { return _saveData->DisplayName; }
+    /// The server is not told.
+    void SetDisplayName(std::string name) { _saveData->DisplayName = std::move(name); }
+    RowList<AccountSave>& Accounts() const { return _saveData->Accounts; }
+    void SetAccounts(const RowList<AccountSave>& accounts) { _saveData->Accounts = accounts; }
+
+    bool IsLoggedOn() const { return !_saveData->UserId.empty(); }
+    /// Empty unless a linked account has an affiliate id.
+    std::string ReferralLink() const;
+    bool IsAffiliateUser() const { return !ReferralLink().empty(); }
+    AccountSave* GetAccount(SocialAccountType accountType) const;
+    std::string ToString() const { return _saveData->ToString(); }
+
+    void PreInit() override;
+    void InitializeEngine() override;
+
+    /// Each is one server message. Every handler may be null.
+    void Register(ReplyHandler onCompleted);
+    void Login(ReplyHandler onCompleted);
+    void ConnectAccount(SocialAccountType accountType, std::string accountId, std::string email,
+                        std::function<void(bool success, const UserSave* userSave)> onCompleted);
+    void DisconnectAccount(SocialAccountType accountType, SuccessHandler onCompleted);
+    void GetAffiliateId(AccountSave* account, SuccessHandler onCompleted);
+    void fetchAffiliateId(Action onCompleted);
+
+private:
+    void initializeUser();
+    void Forget();
+    void RetryLater();
+    void HandleLogin(bool success, const UserReply& response);
+    void TakeOver(const std::optional<UserSave>& reported);
+    void onEventCalled(EventItem* item);
+    void onSocialConnected(EventItem* item, SocialAccountType type);
+    void onSocialDisconnected(EventItem* item, SocialAccountType type);
+
+    UserSave _noAccount;
+    UserSave* _saveData = &_noAccount;
+    bool _isLoggingOn = false;
+};
+
+}  // namespace narvelle
