@@ -1,0 +1,54 @@
+#include "ui/popups/UIPopupInviteAffiliate.h"
+
+#include "content/records/CurrencyType.h"
+#include "core/G.h"
+#include "platform/base/Settings.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/reflect/Reflect.h"
+#include "platform/scene/Application.h"
+#include "services/ThirdPartyManager.h"
+#include "services/social/FacebookManager.h"
+#include "ui/framework/Localize.h"
+#include "ui/framework/TestBuild.h"
+
+namespace narvelle {
+namespace {
+
+// What the invitation's text promises.
+constexpr int kInviteReward = 5;
+constexpr int kInviteLimit = 20;
+
+struct AffiliateSettings {
+    std::string AffiliateSignUpURL = "https://narvelle.example/affiliates";
+};
+BOOST_DESCRIBE_STRUCT(AffiliateSettings, (), (AffiliateSignUpURL))
+
+}  // namespace
+
+void UIPopupInviteAffiliate::OnCreate() {
+    UIPopup::OnCreate();
+    inviteButton->OnClick.Subscribe(this, [] { G::ThirdParty()->Facebook()->Invite(); });
+    affiliateButton->OnClick.Subscribe(
+        this, [] { Service<LinkOpener>().Open(Settings::Read<AffiliateSettings>().AffiliateSignUpURL); });
+}
+
+void UIPopupInviteAffiliate::Show() {
+    inviteDesc->SetText(Localize("UIPopupInviteAffiliate_InviteDesc", kInviteReward, CurrencyName(CurrencyType::VadUzid), kInviteLimit));
+    inviteButtonText->SetText(Localize("UIPopupInviteAffiliate_InviteButtonText"));
+    affiliateDesc->SetText(Localize("UIPopupInviteAffiliate_AffiliateDesc"));
+    const bool open = !IsTestBuild(Application::Version());
+    affiliateButtonText->SetText(Localize(open ? "UIPopupInviteAffiliate_AffiliateButtonText" : "Story_Update_ComingSoon"));
+    affiliateButton->SetInteractable(open);
+    UIPopup::Show();
+}
+
+void UIPopupInviteAffiliate::ShowFinish() {
+    layerOpacity->SetColor(Color::FromBytes(0, 0, 0));
+    UIPopup::ShowFinish();
+}
+
+REFLECT(UIPopupInviteAffiliate, UIPopup) {
+    FIELDS(inviteDesc, inviteButtonText, affiliateDesc, affiliateButtonText, inviteButton, affiliateButton);
+}
+
+}  // namespace narvelle
