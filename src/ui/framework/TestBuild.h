@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/Strings.h"
 #include <string_view>
+#include "platform/base/Strings.h"
 
 namespace narvelle {
 

@@ -162,7 +162,7 @@ REFLECT(UIManager) {
     FIELDS(prefabPopupNotEnoughCurrency, prefabPopupNotificationBanner);
     FIELDS(atlasMain, atlasUILayoutTemp);
     FIELDS(currentStateMenu, targetStateMenu, currentStoryID, currentEpisodeID, currentChapterID, currentSubChapterID);
-    FIELDS(isGuest);
+    FIELDS(prefabPanelFloatingMainMenu, prefabPopupInviteAffiliate, isGuest);
     PROPERTIES(currentChapterFilename);
     METHODS(ChangeState, UpdatePanelStatusPlayer, GetVideID, GetFilenameByStory, OpenURL);
 }

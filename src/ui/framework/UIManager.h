@@ -53,6 +53,8 @@ public:
     TemplatePtr prefabPanelLoading;
     TemplatePtr prefabPopupNotEnoughCurrency;
     TemplatePtr prefabPopupNotificationBanner;
+    TemplatePtr prefabPanelFloatingMainMenu;
+    TemplatePtr prefabPopupInviteAffiliate;
 
     /// None of these is ever null; a story's atlases are empty until it is opened.
     SpriteAtlasPtr atlasMain;

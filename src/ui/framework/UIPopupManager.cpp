@@ -1,5 +1,6 @@
 #include "ui/framework/UIPopupManager.h"
 
+#include "content/StorageProblems.h"
 #include "core/Accessor.h"
 #include "core/CDebug.h"
 #include "core/NotEnoughCurrency.h"
@@ -11,8 +12,11 @@
 #include "ui/framework/Localize.h"
 #include "ui/framework/UIManager.h"
 #include "ui/popups/UIPopupConfirmation.h"
+#include "ui/popups/UIPopupDailyLogin.h"
+#include "ui/popups/UIPopupInviteAffiliate.h"
 #include "ui/popups/UIPopupNotEnoughCurrency.h"
 #include "ui/popups/UIPopupNotificationBanner.h"
+#include "ui/status/UIPanelFloatingMainMenu.h"
 #include "ui/widgets/UIAnimation.h"
 
 namespace narvelle {
@@ -27,6 +31,15 @@ template <class T>
 T* UIPopupManager::InFront(Handle<T>& popup, const TemplatePtr& prefab) {
     G::UI()->RearrangeChildTop(Object(), Made(popup, prefab)->Object());
     return popup;
+}
+
+void UIPopupManager::OnCreate() {
+    StorageProblems::OnReported().Subscribe(this, &UIPopupManager::TellStorageProblems);
+    TellStorageProblems();
+}
+
+void UIPopupManager::TellStorageProblems() {
+    for (const auto& message : StorageProblems::TakeMessages()) Notify(LocalizeOr(message.Key, message.Text));
 }
 
 void UIPopupManager::Init() {
@@ -84,6 +97,21 @@ void UIPopupManager::HideLoading() {
     if (panelLoading) UIAnimation::FadeOutAndDeactivate(panelLoading);
 }
 
+void UIPopupManager::ShowFloatingMainMenu() {
+    Made(floatingMainMenu, G::UI()->prefabPanelFloatingMainMenu)->Init();
+    // Under every popup, also one that was made before it.
+    floatingMainMenu->Object()->SetSiblingIndex(0);
+    floatingMainMenu->Show();
+}
+
+void UIPopupManager::ShowDailyLogin() {
+    if (floatingMainMenu) floatingMainMenu->dailyLogin->Show();
+}
+
+void UIPopupManager::ShowInviteAffiliatePopup() {
+    InFront(popupInviteAffiliate, G::UI()->prefabPopupInviteAffiliate)->Show();
+}
+
 void UIPopupManager::ShowConfirmationBuyItem(GameItem* item, Action callback) {
     InFront(popupConfirmationBuyItem, G::UI()->prefabPopupConfirmationBuyItem)->Show(item, std::move(callback));
 }
@@ -100,7 +128,8 @@ G_ACCESSOR(Popup, UIPopupManager);
 
 REFLECT(UIPopupManager) {
     FIELDS(canvasBackground, canvasUI, isPopupShow);
-    METHODS(ShowNotEnoughCurrencyPopup, ShowNotifcationBanner, ShowBuyItemError);
+    METHODS(ShowNotEnoughCurrencyPopup, ShowNotifcationBanner, ShowBuyItemError, ShowDailyLogin,
+            ShowInviteAffiliatePopup);
 }
 
 }  // namespace narvelle

@@ -13,8 +13,10 @@ namespace narvelle {
 class Canvas;
 class CanvasGroup;
 class GameItem;
+class UIPanelFloatingMainMenu;
 class UIPopupConfirmation;
 class UIPopupConfirmationBuyItem;
+class UIPopupInviteAffiliate;
 class UIPopupNotEnoughCurrency;
 class UIPopupNotificationBanner;
 enum class CurrencyType;
@@ -23,6 +25,7 @@ enum class CurrencyType;
 /// confirmations, and the overlay that covers a change of scene.
 class UIPopupManager : public SingletonPrefab<UIPopupManager> {
 public:
+    void OnCreate() override;
     void OnLateFrame() override;
     /// From now on a purchase that fails for want of currency opens its popup.
     void Init();
@@ -36,10 +39,15 @@ public:
     void ShowLoading();
     void HideLoading();
 
+    void ShowFloatingMainMenu();
+    void ShowDailyLogin();
+    void ShowInviteAffiliatePopup();
     void ShowConfirmationBuyItem(GameItem* item, Action callback);
     void ShowNotEnoughCurrencyPopup(CurrencyType type);
     void ShowNotifcationBanner(const std::string& text);
 
+    Handle<UIPanelFloatingMainMenu> floatingMainMenu;
+    Handle<UIPopupInviteAffiliate> popupInviteAffiliate;
     Handle<UIPopupConfirmationBuyItem> popupConfirmationBuyItem;
     Handle<UIPopupNotEnoughCurrency> popupNotEnoughCurrency;
     Handle<UIPopupNotificationBanner> popupNotificationBanner;
@@ -58,6 +66,7 @@ private:
     /// The same, moved in front of the other popups.
     template <class T>
     T* InFront(Handle<T>& popup, const TemplatePtr& prefab);
+    void TellStorageProblems();
     void ShowPopup(const PopupData& data);
 
     Handle<Canvas> canvasBackground;

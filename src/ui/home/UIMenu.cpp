@@ -24,8 +24,8 @@ constexpr const char* kDailyLoginPattern = "yyyyMMdd";
 void UIMenu::OnCreate() {
     G::Audio()->PlayBGM(kMenuMusic, kMusicFade);
     G::AssetBundle()->FetchSprite(Format("Bg_Menu-{}", G::UI()->currentStoryID), Guard([this](SpritePtr sprite) {
-        if (sprite) imageBackground->SetSprite(std::move(sprite));
-    }));
+                                      if (sprite) imageBackground->SetSprite(std::move(sprite));
+                                  }));
     for (UIPanel* panel : listUIPanel) {
         panel->OnGotoPanel.Subscribe(this, &UIMenu::OnGotoPanel);
         panel->OnShowFinish.Subscribe(this, &UIMenu::OnPanelShowFinish);

@@ -1,5 +1,6 @@
 #include "ui/home/UIPanelChapter.h"
 
+#include <span>
 #include "economy/PlayerManager.h"
 #include "platform/reflect/Reflect.h"
 #include "screens/inventory/UIPanelInventory.h"
@@ -8,7 +9,6 @@
 #include "ui/framework/UIPopupManager.h"
 #include "ui/status/UIPanelFloatingMainMenu.h"
 #include "ui/status/UIStatus.h"
-#include <span>
 
 namespace narvelle {
 

@@ -52,7 +52,9 @@ void UIPanelEpisodes::UpdateEpisodeOverview(Episode* shown) {
     if (episode) G::UI()->currentEpisodeID = episode->ID();
     textTitleEpisode->SetText(episode ? episode->Name() : "");
     poolButtonEpisode.Iterate(
-        [this](ButtonText* button) { button->Object()->Find("selected")->SetActive(listEpisode[button->ID] == episode); },
+        [this](ButtonText* button) {
+            button->Object()->Find("selected")->SetActive(listEpisode[button->ID] == episode);
+        },
         true);
 
     const bool available = episode && episode->IsAvailable();

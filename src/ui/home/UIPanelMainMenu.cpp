@@ -67,10 +67,11 @@ void UIPanelMainMenu::Show() {
 void UIPanelMainMenu::UpdateUI() {
     const Chapter* active = GoToActiveChapter();
     ShowChapter(active ? active : LastChapterOfEpisode(), !active);
-    G::AssetBundle()->FetchSpriteAsync(Format("Logo_Story_Title-{}", G::UI()->currentStoryID), Guard([this](SpritePtr sprite) {
-        imageTitle->SetSprite(std::move(sprite));
-        imageTitle->SetActive(true);
-    }));
+    G::AssetBundle()->FetchSpriteAsync(Format("Logo_Story_Title-{}", G::UI()->currentStoryID),
+                                       Guard([this](SpritePtr sprite) {
+                                           imageTitle->SetSprite(std::move(sprite));
+                                           imageTitle->SetActive(true);
+                                       }));
 }
 
 void UIPanelMainMenu::ShowChapter(const Chapter* chapter, bool episodeFinished) {

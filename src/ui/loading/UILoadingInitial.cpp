@@ -32,7 +32,7 @@ bool IsLoginRemembered() {
 }
 
 void StartJukebox() {
-    for (MusicAlbum* album : G::Music()->Albums()) {
+    for (MusicAlbum* album : G::Music()->Albums.ToList()) {
         if (album->Bought() || album->Price() != 0) continue;
         G::Music()->Buy(album, false);
         break;
@@ -86,7 +86,8 @@ void UILoadingInitial::OnInitialized(IEngine* sender) {
 }
 
 void UILoadingInitial::FollowLogins() {
-    for (SocialLogin* login : std::initializer_list<SocialLogin*>{G::ThirdParty()->Google(), G::ThirdParty()->Facebook()}) {
+    for (SocialLogin* login :
+         std::initializer_list<SocialLogin*>{G::ThirdParty()->Google(), G::ThirdParty()->Facebook()}) {
         login->OnLoggedOn.Resubscribe(this, &UILoadingInitial::ButtonPressedPlay);
         login->OnLoggedOut.Resubscribe(this, &UILoadingInitial::UpdateUI);
     }

@@ -98,9 +98,9 @@ Routine UILoadingStory::ShowBackground() {
     const auto fetch = [this](std::string_view name, Image* image) {
         ++_picturesAwaited;
         G::AssetBundle()->FetchSpriteAsync(OfStory(name), Guard([this, image](SpritePtr sprite) {
-            image->SetSprite(std::move(sprite));
-            --_picturesAwaited;
-        }));
+                                               image->SetSprite(std::move(sprite));
+                                               --_picturesAwaited;
+                                           }));
     };
     fetch("Bg_Loading_Story", imageStoryBackground);
     fetch("Logo_Story_Title", imageStoryBackgroundTitle);
@@ -131,7 +131,8 @@ Routine UILoadingStory::LoadAtlases() {
 void UILoadingStory::FetchAtlases() {
     for (const StoryAtlas& wanted : AtlasesOf(storyID)) {
         ++_atlasesAwaited;
-        const auto store = [target = wanted.Target, count = Guard([this] { --_atlasesAwaited; })](SpriteAtlasPtr atlas) {
+        const auto store = [target = wanted.Target,
+                            count = Guard([this] { --_atlasesAwaited; })](SpriteAtlasPtr atlas) {
             if (atlas) G::UI()->*target = std::move(atlas);
             count();
         };

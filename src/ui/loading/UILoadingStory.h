@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Format.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "ui/loading/UILoading.h"

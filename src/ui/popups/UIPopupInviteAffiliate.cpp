@@ -33,11 +33,13 @@ void UIPopupInviteAffiliate::OnCreate() {
 }
 
 void UIPopupInviteAffiliate::Show() {
-    inviteDesc->SetText(Localize("UIPopupInviteAffiliate_InviteDesc", kInviteReward, CurrencyName(CurrencyType::VadUzid), kInviteLimit));
+    inviteDesc->SetText(Localize("UIPopupInviteAffiliate_InviteDesc", kInviteReward,
+                                 CurrencyName(CurrencyType::VadUzid), kInviteLimit));
     inviteButtonText->SetText(Localize("UIPopupInviteAffiliate_InviteButtonText"));
     affiliateDesc->SetText(Localize("UIPopupInviteAffiliate_AffiliateDesc"));
     const bool open = !IsTestBuild(Application::Version());
-    affiliateButtonText->SetText(Localize(open ? "UIPopupInviteAffiliate_AffiliateButtonText" : "Story_Update_ComingSoon"));
+    affiliateButtonText->SetText(
+        Localize(open ? "UIPopupInviteAffiliate_AffiliateButtonText" : "Story_Update_ComingSoon"));
     affiliateButton->SetInteractable(open);
     UIPopup::Show();
 }

@@ -5,6 +5,9 @@
 #include "platform/reflect/Reflect.h"
 #include "ui/framework/Localize.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/status/UIPanelFloatingMainMenu.h"
+#include "ui/status/UIStatus.h"
 
 namespace narvelle {
 
@@ -21,7 +24,14 @@ void UIPopupNotEnoughCurrency::Show(CurrencyType type) {
     Show();
 }
 
-void UIPopupNotEnoughCurrency::OnClickGoToShop() { Hide(); }
+void UIPopupNotEnoughCurrency::OnClickGoToShop() {
+    Hide();
+    const UIPanelFloatingMainMenu* menu = G::Popup()->floatingMainMenu;
+    if (!menu) return;
+    if (_type == CurrencyType::Key) menu->panelStatus->UI_PressedKey();
+    if (_type == CurrencyType::VadUzid) menu->panelStatus->UI_PressedVaduzid();
+    if (_type == CurrencyType::Money) menu->panelStatus->UI_PressedMoney();
+}
 
 REFLECT(UIPopupNotEnoughCurrency, UIPopup) {
     FIELDS(title, currencyIcon, goToShopButtonText, cancelButtonText);

@@ -6,6 +6,7 @@
 #include "core/CDebug.h"
 #include "economy/CurrencyEngine.h"
 #include "economy/PlayerManager.h"
+#include "platform/base/Time.h"
 #include "platform/reflect/Reflect.h"
 #include "screens/inventory/UIPanelInventory.h"
 #include "screens/shop/UIPanelGameShop.h"
@@ -53,7 +54,7 @@ void UIStatus::SetIsUpdating(bool updating) {
     G::Player()->OnLevelUp.Unsubscribe(this);
     G::Currency()->OnCurrencyChanged.Unsubscribe(this);
     if (!updating) return;
-    G::Player()->OnLevelUp.Subscribe(this, [this](int level, const RewardList&, bool) { OnPlayerLevelUp(level); });
+    G::Player()->OnLevelUp.Subscribe(this, &UIStatus::OnPlayerLevelUp);
     G::Currency()->OnCurrencyChanged.Subscribe(this, &UIStatus::Currency_OnCurrencyChanged);
 }
 
@@ -130,14 +131,17 @@ void UIStatus::Currency_OnCurrencyChanged(double currentValue, double /*remainin
         case CurrencyType::FreeVadUzid: UpdateVaduzid(); break;
         case CurrencyType::Key:
         case CurrencyType::FreeKey: UpdateKeys(); break;
-        case CurrencyType::Exp: ShowExp(currentValue, "{:n0} / {:n0}"); break;
+        case CurrencyType::Exp:
+            // The counted value knows nothing of the experience that a level-up has used.
+            ShowExp(std::min(currentValue, G::Player()->Exp()), "{:n0} / {:n0}");
+            break;
         default: break;
     }
 }
 
 void UIStatus::UpdateMusicButtonUI() {
-    musicOnGO->SetActive(!G::Audio()->isMuteBGM);
-    musicOffGO->SetActive(G::Audio()->isMuteBGM);
+    musicOnGO->SetActive(!G::Audio()->isMuteBGM());
+    musicOffGO->SetActive(G::Audio()->isMuteBGM());
 }
 
 void UIStatus::ShowOnlyExtraMenu(bool extraOnly) {

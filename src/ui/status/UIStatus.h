@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Format.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
@@ -61,7 +62,7 @@ private:
     void UpdateName();
     void UpdateKeyTimer();
     void Currency_OnCurrencyChanged(double currentValue, double remainingValue, CurrencyType type);
-    void OnPlayerLevelUp(int value) { textLevel->SetText(ToText(value)); }
+    void OnPlayerLevelUp() { UpdatePlayerEXP(); }
     Routine ShareScreen();
 
     Handle<SceneObject> nonExtraGO;

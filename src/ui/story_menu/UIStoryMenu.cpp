@@ -20,7 +20,7 @@ void UIStoryMenu::OnCreate() {
     buttonPlayStory->OnClick.Subscribe(this, &UIStoryMenu::ButtonPressedPlayStory);
     buttonCloseSynopsys->OnClick.Subscribe(this, &UIStoryMenu::HideStorySynopsis);
     buttonRateStory->OnClick.Subscribe(this, &UIStoryMenu::ButtonPressedRate);
-    for (float stars = 0; Button* star : buttonRateStars) {
+    for (float stars = 0; Button * star : buttonRateStars) {
         star->OnClick.Subscribe(this, [this, val = ++stars] { ButtonPressedStar(val); });
     }
     poolButtonStory.Init("Button Story", prefabButtonStory, containerListStory, 3);
