@@ -1,3 +1,4 @@
+#include "platform/base/Strings.h"
 #include "platform/bundles/Resources.h"
 #include "support/AppTest.h"
 
@@ -8,22 +9,22 @@ using TemplatesTest = AppTest;
 
 TEST_F(TemplatesTest, EveryBuiltInFileBinds) {
     const Path resources = setup.ResourceFolders.back();
-    int count = 0;
+    std::vector<std::string> names;
+    std::string allText;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
-        const std::string name = entry.path().lexically_relative(resources).replace_extension().string();
-        if (entry.path().extension() != ".xml" || name == "Styles") continue;
+        if (entry.path().extension() != ".xml" || entry.path().stem() == "Styles") continue;
+        names.push_back(entry.path().lexically_relative(resources).replace_extension().string());
+        allText += Files::Read(entry.path());
+    }
+    ASSERT_FALSE(names.empty());
+
+    for (const std::string& name : names) {
+        // A part may take fields and handlers from the file that includes it, and is checked there.
+        if (Strings::Contains(allText, "template=\"" + name + "\"")) continue;
         const TemplatePtr file = Resources::Get<Template>(name);
         ASSERT_TRUE(file) << name << "\n" << LogText();
-        try {
-            file->Check();
-        } catch (const FileError& error) {
-            // A part that is only ever included takes its handlers from the file that includes it.
-            EXPECT_THAT(error.what(), testing::HasSubstr("no component has the handler"));
-            EXPECT_FALSE(name.starts_with("Scenes/")) << error.what();
-        }
-        ++count;
+        EXPECT_NO_THROW(file->Check()) << name;
     }
-    EXPECT_GT(count, 0);
 }
 
 }  // namespace

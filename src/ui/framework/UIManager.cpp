@@ -3,12 +3,14 @@
 #include "content/AssetBundleManager.h"
 #include "core/Accessor.h"
 #include "core/CDebug.h"
+#include "economy/PlayerManager.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Scene.h"
 #include "story/ChapterManager.h"
 #include "story/EpisodeManager.h"
 #include "story/StoryManager.h"
+#include "ui/framework/Localize.h"
 #include "ui/framework/UIPopupManager.h"
 
 namespace narvelle {
@@ -39,8 +41,19 @@ int PositionIn(const List& list, const Item* item) {
 }  // namespace
 
 void UIManager::OnCreate() {
+    G::Player()->OnLevelUp.Subscribe(this, &UIManager::onLevelUp);
     atlasUILayout = atlasInventory = atlasShopItem = atlasTimeline =
         std::make_shared<SpriteAtlas>("", std::vector<SpritePtr>());
+}
+
+void UIManager::onLevelUp(int level, const RewardList& rewardHistory, bool hasNextLevel) {
+    G::Popup()->ShowLevelUp(level, [hasNextLevel] {
+        if (hasNextLevel) G::Player()->CheckLevel();
+    });
+    G::Popup()->ShowRewards({.type = PopupType::Reward,
+                             .sTitle = Format("{} {}!", Localize("UIManager_OnLevelUp_Title"), level),
+                             .sOptionYES = Localize("UIManager_OnLevelUp_Yes")},
+                            rewardHistory);
 }
 
 void UIManager::Init() { Scene::Current().OnSceneLoaded.Resubscribe(this, &UIManager::OnSceneLoaded); }
@@ -157,6 +170,7 @@ void UIManager::OpenURL(const std::string& url) {
 G_ACCESSOR(UI, UIManager);
 
 REFLECT(UIManager) {
+    FIELDS(prefabPopupChapterEnded, prefabChapterResult, prefabPopupLevelUp, prefabPopupReward);
     FIELDS(prefabPopupConfirmationBuyItem);
     FIELDS(prefabPanelLoading);
     FIELDS(prefabPopupNotEnoughCurrency, prefabPopupNotificationBanner);

@@ -13,6 +13,7 @@ namespace narvelle {
 class Chapter;
 class Episode;
 class GameHiddenObject;
+class Reward;
 class UIMenu;
 enum class CurrencyType;
 enum class RewardType;
@@ -50,6 +51,10 @@ public:
     void OpenURL(const std::string& url);
 
     TemplatePtr prefabPopupConfirmationBuyItem;
+    TemplatePtr prefabPopupChapterEnded;
+    TemplatePtr prefabChapterResult;
+    TemplatePtr prefabPopupLevelUp;
+    TemplatePtr prefabPopupReward;
     TemplatePtr prefabPanelLoading;
     TemplatePtr prefabPopupNotEnoughCurrency;
     TemplatePtr prefabPopupNotificationBanner;
@@ -82,6 +87,7 @@ public:
     Event<> UpdateLocalization;
 
 private:
+    void onLevelUp(int level, const std::vector<std::shared_ptr<Reward>>& rewardHistory, bool hasNextLevel);
     void EnterTargetState();
     Routine LoadScene(std::string name);
     void OnSceneLoaded();

@@ -16,6 +16,10 @@
 #include "ui/popups/UIPopupInviteAffiliate.h"
 #include "ui/popups/UIPopupNotEnoughCurrency.h"
 #include "ui/popups/UIPopupNotificationBanner.h"
+#include "ui/results/UIPopupChapterEnded.h"
+#include "ui/results/UIPopupChapterResult.h"
+#include "ui/rewards/UIPopupLevelUp.h"
+#include "ui/rewards/UIPopupReward.h"
 #include "ui/status/UIPanelFloatingMainMenu.h"
 #include "ui/widgets/UIAnimation.h"
 
@@ -114,6 +118,26 @@ void UIPopupManager::ShowInviteAffiliatePopup() {
 
 void UIPopupManager::ShowConfirmationBuyItem(GameItem* item, Action callback) {
     InFront(popupConfirmationBuyItem, G::UI()->prefabPopupConfirmationBuyItem)->Show(item, std::move(callback));
+}
+
+void UIPopupManager::ShowChapterEnded(Action onContinue) {
+    InFront(popupChapterEnded, G::UI()->prefabPopupChapterEnded)->Show(std::move(onContinue));
+}
+
+void UIPopupManager::ShowChapterResult(Chapter* chapter, UIDialogue* dialogue) {
+    Made(popupChapterResult, G::UI()->prefabChapterResult)->ShowReward(chapter, dialogue);
+}
+
+void UIPopupManager::ShowLevelUp(int level, Action callBack) {
+    Made(popupLevelUp, G::UI()->prefabPopupLevelUp)->OnPopupHideFinish.Resubscribe(this, [this, callBack] {
+        popupLevelUp->OnPopupHideFinish.Unsubscribe(this);
+        if (callBack) callBack();
+    });
+    popupLevelUp->Show(level);
+}
+
+void UIPopupManager::ShowRewards(const PopupData& pData, const RewardList& listReward) {
+    Made(popupReward, G::UI()->prefabPopupReward)->Show(pData, listReward);
 }
 
 void UIPopupManager::ShowNotEnoughCurrencyPopup(CurrencyType type) {

@@ -14,6 +14,13 @@ class Canvas;
 class CanvasGroup;
 class GameItem;
 class UIPanelFloatingMainMenu;
+class Chapter;
+class Reward;
+class UIDialogue;
+class UIPopupChapterEnded;
+class UIPopupChapterResult;
+class UIPopupLevelUp;
+class UIPopupReward;
 class UIPopupConfirmation;
 class UIPopupConfirmationBuyItem;
 class UIPopupInviteAffiliate;
@@ -43,12 +50,21 @@ public:
     void ShowDailyLogin();
     void ShowInviteAffiliatePopup();
     void ShowConfirmationBuyItem(GameItem* item, Action callback);
+    void ShowChapterEnded(Action onContinue);
+    void ShowChapterResult(Chapter* chapter, UIDialogue* dialogue);
+    /// The callback runs once, when the popup has gone.
+    void ShowLevelUp(int level, Action callBack);
+    void ShowRewards(const PopupData& pData, const std::vector<std::shared_ptr<Reward>>& listReward);
     void ShowNotEnoughCurrencyPopup(CurrencyType type);
     void ShowNotifcationBanner(const std::string& text);
 
     Handle<UIPanelFloatingMainMenu> floatingMainMenu;
     Handle<UIPopupInviteAffiliate> popupInviteAffiliate;
     Handle<UIPopupConfirmationBuyItem> popupConfirmationBuyItem;
+    Handle<UIPopupChapterEnded> popupChapterEnded;
+    Handle<UIPopupChapterResult> popupChapterResult;
+    Handle<UIPopupLevelUp> popupLevelUp;
+    Handle<UIPopupReward> popupReward;
     Handle<UIPopupNotEnoughCurrency> popupNotEnoughCurrency;
     Handle<UIPopupNotificationBanner> popupNotificationBanner;
 

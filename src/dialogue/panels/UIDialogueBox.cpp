@@ -1,0 +1,9 @@
+#include "dialogue/panels/UIDialogueBox.h"
+
+#include "platform/reflect/Reflect.h"
+
+namespace narvelle {
+
+REFLECT(UIDialogueBox) {}
+
+}  // namespace narvelle
