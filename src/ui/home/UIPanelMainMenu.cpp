@@ -8,6 +8,9 @@
 #include "story/StoryManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/news/NewsManager.h"
+#include "ui/news/UIPanelNews.h"
+#include "ui/status/UIPanelFloatingMainMenu.h"
 #include "ui/widgets/PictureFetch.h"
 
 namespace narvelle {
@@ -43,6 +46,7 @@ void UIPanelMainMenu::OnCreate() {
     buttonChapters->OnClick.Subscribe(this, [this] { GotoPanel(PanelMenuType::chapter); });
     buttonEpisodes->OnClick.Subscribe(this, [this] { GotoPanel(PanelMenuType::episode); });
     buttonInviteFriends->OnClick.Subscribe(this, [] { G::Popup()->ShowInviteAffiliatePopup(); });
+    buttonNews->OnClick.Subscribe(this, [] { G::Popup()->floatingMainMenu->panelNews->Show(); });
     imageTitle->SetActive(false);
 }
 
@@ -50,12 +54,17 @@ void UIPanelMainMenu::OnShow() {
     UIPanel::OnShow();
     isFromEpisode() = false;
     G::Chapter()->OnChapterUnlocked.Subscribe(this, &UIPanelMainMenu::OnChapterUnlocked);
+    G::News()->OnNewsDisplayed.Subscribe(this, &UIPanelMainMenu::UpdateNewsBadge);
+    UpdateNewsBadge();
 }
 
 void UIPanelMainMenu::OnHide() {
     UIPanel::OnHide();
     G::Chapter()->OnChapterUnlocked.Unsubscribe(this);
+    G::News()->OnNewsDisplayed.Unsubscribe(this);
 }
+
+void UIPanelMainMenu::UpdateNewsBadge() { newsNotif->SetUnread(G::News()->TotalUnread()); }
 
 void UIPanelMainMenu::Show() {
     CDebug::Log("UIPanelMainMenu Show");

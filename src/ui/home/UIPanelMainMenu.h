@@ -27,6 +27,7 @@ private:
 
     void ShowChapter(const Chapter* chapter, bool episodeFinished);
     void ButtonPressedContinueStory();
+    void UpdateNewsBadge();
     void OnChapterUnlocked(const Chapter* chapter);
 
     Handle<SceneObject> panelLock;

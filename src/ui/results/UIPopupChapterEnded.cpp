@@ -3,6 +3,9 @@
 #include "economy/active_items/ActiveItemManager.h"
 #include "platform/reflect/Reflect.h"
 #include "ui/framework/Localize.h"
+#include "ui/framework/UIPopupManager.h"
+#include "ui/popups/UITimeTravel.h"
+#include "ui/status/UIPanelFloatingMainMenu.h"
 
 namespace narvelle {
 
@@ -30,7 +33,10 @@ void UIPopupChapterEnded::Continue() {
     _OnContinue();
 }
 
-void UIPopupChapterEnded::BuyTimeTravel() {}
+void UIPopupChapterEnded::BuyTimeTravel() {
+    Hide();
+    G::Popup()->floatingMainMenu->timeTravel->ShowPopup(Guard([this] { Show(_OnContinue); }));
+}
 
 REFLECT(UIPopupChapterEnded, UIPopup) {
     FIELDS(title, continueButtonText, buyTimeTravelButtonText, continueButton, buyTimeTravelButton);

@@ -5,7 +5,9 @@
 #include "screens/shop/UIPanelGlobalRewards.h"
 #include "ui/framework/Localize.h"
 #include "ui/framework/UIManager.h"
+#include "ui/news/UIPanelNews.h"
 #include "ui/popups/UIPopupDailyLogin.h"
+#include "ui/popups/UITimeTravel.h"
 #include "ui/status/UIStatus.h"
 
 namespace narvelle {
@@ -19,6 +21,7 @@ void UIPanelFloatingMainMenu::Init() {
     UIPopup::Init();
     G::UI()->OnChangeStateFinished.Resubscribe(this, [this](StateMenu state) {
         dailyLogin->Reset();  // or it would cover the award screen that it leads to
+        timeTravel->Reset();
         OnChangeState(state);
     });
 }
@@ -27,6 +30,9 @@ void UIPanelFloatingMainMenu::OnChangeState(StateMenu state) {
     SetActive(true);
     switch (state) {
         case StateMenu::storyMenu:
+            Show();
+            panelNews->CheckUnreadNewsForFirstTimeOnly();
+            break;
         case StateMenu::home: Show(); break;
         case StateMenu::playDialogue: OnChangeStateToDialogue(); break;
         default: Hide();
@@ -76,7 +82,7 @@ void UIPanelFloatingMainMenu::SetShownOnDialogue(bool shown) {
 }
 
 REFLECT(UIPanelFloatingMainMenu, UIPopup) {
-    FIELDS(panelStatus, panelGlobalReward, dailyLogin);
+    FIELDS(panelStatus, panelNews, panelGlobalReward, dailyLogin, timeTravel);
     FIELDS(mainMenuRT, dialogueButtons, showHideMenuButton, showHideMenuButtonText, showMainMenuPos, hideMainMenuPos);
     METHODS(OnClickShowHideMenuButton, OnChangeState);
 }

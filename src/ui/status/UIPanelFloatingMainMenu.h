@@ -8,8 +8,10 @@
 namespace narvelle {
 
 class UIPanelGlobalRewards;
+class UIPanelNews;
 class UIPopupDailyLogin;
 class UIStatus;
+class UITimeTravel;
 
 /// Carries the status bar, and the panels that open over any screen, from scene to scene. The bar shows on the story
 /// menu and at home, can be slid in during a dialogue, and is out of sight elsewhere.
@@ -24,7 +26,9 @@ public:
 
     Handle<UIStatus> panelStatus;
     Handle<UIPanelGlobalRewards> panelGlobalReward;
+    Handle<UIPanelNews> panelNews;
     Handle<UIPopupDailyLogin> dailyLogin;
+    Handle<UITimeTravel> timeTravel;
 
 private:
     friend Reflection<UIPanelFloatingMainMenu>;

@@ -14,6 +14,8 @@
 #include "services/ThirdPartyManager.h"
 #include "services/account/UserManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/jukebox/UIPanelMusicJukeBox.h"
+#include "ui/settings/UIPanelSetting.h"
 
 namespace narvelle {
 namespace {
@@ -150,6 +152,8 @@ void UIStatus::ShowOnlyExtraMenu(bool extraOnly) {
 }
 
 void UIStatus::Reset() {
+    uiSetting->Reset();
+    panelMusic->Reset();
     panelGameShop->Reset();
     panelInventory->Reset();
     HideExtra();
@@ -161,6 +165,7 @@ void UIStatus::OpenPanels(PanelType type) {
     };
     close(PanelType::Inventory, panelInventory);
     close(PanelType::GameShop, panelGameShop);
+    close(PanelType::MusicJuke, panelMusic);
 }
 
 void UIStatus::UI_PressedAvatar() {
@@ -180,6 +185,18 @@ void UIStatus::OpenShop(RewardType page) {
     panelGameShop->Show(page);
 }
 
+void UIStatus::UI_PressedMusic() {
+    HideExtra();
+    if (panelMusic->isActive) return panelMusic->Hide();
+    OpenPanels(PanelType::MusicJuke);
+    panelMusic->ShowMusicPanel();
+}
+
+void UIStatus::UI_PressedSetting() {
+    HideExtra();
+    uiSetting->Show();
+}
+
 void UIStatus::UI_PressedScreenCapture() { StartRoutine(ShareScreen()); }
 
 Routine UIStatus::ShareScreen() {
@@ -197,11 +214,12 @@ void UIStatus::UI_OnEndEditInputText(const std::string& name) {
 }
 
 REFLECT(UIStatus) {
-    FIELDS(panelGameShop, panelInventory);
+    FIELDS(panelGameShop, panelInventory, panelMusic, uiSetting);
     FIELDS(nonExtraGO, extraGO, musicOnGO, musicOffGO, timerBgGO, editNameButton);
     FIELDS(imageAvatar, imageAvatarCircle, statusBGImage, sharingAdsImage, imageEXPBar);
     FIELDS(textLevel, textEXP, textKey, textMoney, textVaduzid, textTimerKey, textNameInput);
     METHODS(UI_PressedAvatar, UI_PressedXP, UI_PressedKey, UI_PressedMoney, UI_PressedVaduzid);
+    METHODS(UI_PressedMusic, UI_PressedSetting);
     METHODS(UI_PressedExtra, UI_PressedScreenCapture, UI_PressedEditName, UI_OnEndEditInputText);
 }
 

@@ -10,6 +10,8 @@ namespace narvelle {
 
 class UIPanelGameShop;
 class UIPanelInventory;
+class UIPanelMusicJukeBox;
+class UIPanelSetting;
 enum class CurrencyType;
 enum class RewardType;
 
@@ -44,12 +46,16 @@ public:
     void UI_PressedVaduzid();
 
     void UI_PressedExtra() { extraGO->SetActive(!extraGO->ActiveSelf()); }
+    void UI_PressedMusic();
+    void UI_PressedSetting();
     void UI_PressedScreenCapture();
     void UI_PressedEditName() { textNameInput->Focus(); }
     void UI_OnEndEditInputText(const std::string& name);
 
     Handle<UIPanelGameShop> panelGameShop;
     Handle<UIPanelInventory> panelInventory;
+    Handle<UIPanelMusicJukeBox> panelMusic;
+    Handle<UIPanelSetting> uiSetting;
 
 private:
     friend Reflection<UIStatus>;
