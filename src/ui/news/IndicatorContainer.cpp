@@ -13,6 +13,7 @@ void IndicatorContainer::OnCreate() {
 }
 
 void IndicatorContainer::ReLoad(int totalPages, int activeIndex) {
+    SetActive(totalPages > 0);
     loadedIndicators.Refill(std::views::iota(0, totalPages), [](IndicatorItem*, int) {});
     Light(activeIndex);
 }
