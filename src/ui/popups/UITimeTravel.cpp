@@ -26,6 +26,7 @@ void UITimeTravel::ShowPopup(Action onProceed) {
     timeTravelPriceText->SetText(ToText(timeTravelPriceInVadUzid));
     imagePrice->SetSprite(G::UI()->GetSpriteCurrency(item ? item->CurrencyType() : CurrencyType::VadUzid));
     UpdateLocalization();
+    if (isAnimating) Reset();  // it is wanted back before it has gone
     Show();
 }
 
