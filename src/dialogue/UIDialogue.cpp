@@ -11,6 +11,7 @@
 #include "platform/dialogue_tree/DialogueAssign.h"
 #include "platform/dialogue_tree/DialogueTree.h"
 #include "platform/reflect/Reflect.h"
+#include "screens/characters/previews/PreviewAvatarExpressionStory.h"
 #include "story/ChapterManager.h"
 #include "ui/framework/Localize.h"
 #include "ui/framework/UIManager.h"
@@ -58,6 +59,7 @@ void UIDialogue::Subscribe() {
     for (UIDialoguePanel* panel : Panels()) {
         panel->dialogue = this;
         panel->OnEventDialogueOptionChoosed.Subscribe(this, &UIDialogue::OnEventDialogueOptionChoosed);
+        panel->OnEventShowCharacterCard.Resubscribe(this, &UIDialogue::OnEventShowCharacterCard);
     }
     DialogueTree& tree = Service<DialogueTree>();
     tree.OnNodeChange.Subscribe(this, &UIDialogue::OnDialogueUpdate);
@@ -218,10 +220,14 @@ void UIDialogue::ExitDialogue() {
     G::UI()->ChangeState(StateMenu::home);
 }
 
+void UIDialogue::OnEventShowCharacterCard(DialogueNodePtr node) {
+    if (node) previewAvatar->Show(std::move(node));
+}
+
 REFLECT(UIDialogue) {
     FIELDS(loadingDialogue, characterDialogueLeft, characterDialogueRight, dialogueNarative, ContainerDialogue,
            videAssign);
-    FIELDS(rewardItem, panelCharacterMood, imageCharacterMood, panelUI, textContinue, imageBackground);
+    FIELDS(previewAvatar, rewardItem, panelCharacterMood, imageCharacterMood, panelUI, textContinue, imageBackground);
     FIELDS(buttonSubChapterPrev, buttonSubChapterNext, buttonNextDialogueNode, buttonClose);
     SCENE_ACTIONS(UI_BackgroundFullcolor, UI_BackgroundGrayscale, UI_HideAllCharacter, UI_HideBackground);
     SCENE_ACTIONS(UI_ChangeBackground, UI_ChangeBackgroundReset, UI_ChangeBackgroundSplit,

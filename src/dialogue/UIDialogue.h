@@ -14,6 +14,7 @@ class ChapterChoice;
 class DialogueAssign;
 class Image;
 class Label;
+class PreviewAvatarExpressionStory;
 class RewardItem;
 class SubChapter;
 class UIDialogueCharacter;
@@ -118,6 +119,7 @@ private:
     void ChooseSide(const DialogueNode& node);
     void ResetHint();
     void OnEventDialogueOptionChoosed(UIDialoguePanel* panel, int buttonIndex);
+    void OnEventShowCharacterCard(DialogueNodePtr node);
     Routine CheckReward(const ChapterChoice* choice, int buttonIndex);
     void FlyMood(SpritePtr picture, Action then);
 
@@ -129,6 +131,7 @@ private:
     Handle<UIDialogueNarative> dialogueNarative;
     Handle<SceneObject> ContainerDialogue;
     Handle<DialogueAssign> videAssign;
+    Handle<PreviewAvatarExpressionStory> previewAvatar;
     Handle<RewardItem> rewardItem;
     Handle<CanvasGroup> panelCharacterMood;
     Handle<Image> imageCharacterMood;

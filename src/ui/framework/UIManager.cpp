@@ -171,6 +171,7 @@ G_ACCESSOR(UI, UIManager);
 
 REFLECT(UIManager) {
     FIELDS(prefabPopupChapterEnded, prefabChapterResult, prefabPopupLevelUp, prefabPopupReward);
+    FIELDS(prefabCharacterCard, prefabCharacterRate, prefabCharacterCustomize, prefabUnlockedCharPopup);
     FIELDS(prefabPopupConfirmationBuyItem);
     FIELDS(prefabPanelLoading);
     FIELDS(prefabPopupNotEnoughCurrency, prefabPopupNotificationBanner);

@@ -50,6 +50,10 @@ public:
     /// "#" stands for ".", which a content expression can't hold.
     void OpenURL(const std::string& url);
 
+    TemplatePtr prefabCharacterCard;
+    TemplatePtr prefabCharacterRate;
+    TemplatePtr prefabCharacterCustomize;
+    TemplatePtr prefabUnlockedCharPopup;
     TemplatePtr prefabPopupConfirmationBuyItem;
     TemplatePtr prefabPopupChapterEnded;
     TemplatePtr prefabChapterResult;

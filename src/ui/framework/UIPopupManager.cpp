@@ -1,5 +1,6 @@
 #include "ui/framework/UIPopupManager.h"
 
+#include "characters/Character.h"
 #include "content/StorageProblems.h"
 #include "core/Accessor.h"
 #include "core/CDebug.h"
@@ -8,6 +9,10 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Canvas.h"
+#include "screens/characters/popups/UICharacterCustomize.h"
+#include "screens/characters/popups/UICharacterRate.h"
+#include "screens/characters/popups/UIPopupCharacterCard.h"
+#include "screens/characters/popups/UIPopupUnlockedChar.h"
 #include "screens/shop/UIPopupConfirmationBuyItem.h"
 #include "ui/framework/Localize.h"
 #include "ui/framework/UIManager.h"
@@ -114,6 +119,28 @@ void UIPopupManager::ShowDailyLogin() {
 
 void UIPopupManager::ShowInviteAffiliatePopup() {
     InFront(popupInviteAffiliate, G::UI()->prefabPopupInviteAffiliate)->Show();
+}
+
+void UIPopupManager::ShowCharacterCard(Character* character) {
+    InFront(popupCharacterCard, G::UI()->prefabCharacterCard)->Show(character);
+}
+
+void UIPopupManager::ShowCharacterRate(Character* character) {
+    InFront(popupCharacterRate, G::UI()->prefabCharacterRate);
+    popupCharacterRate->OnRate.Resubscribe(&*popupCharacterCard, &UIPopupCharacterCard::OnRate);
+    popupCharacterRate->Show(character);
+}
+
+void UIPopupManager::ShowCharacterCustomize(Character* characterData) {
+    InFront(popupCharacterCustomize, G::UI()->prefabCharacterCustomize)->ShowAppearance(characterData);
+}
+
+void UIPopupManager::ShowUnlockedChar(const std::vector<Character*>& characters, int chapterId,
+                                      const RewardList& rewards, Action onHide) {
+    Made(uiPopupUnlockedChar, G::UI()->prefabUnlockedCharPopup)->OnPopupHideFinish.Resubscribe(this, [onHide] {
+        if (onHide) onHide();
+    });
+    uiPopupUnlockedChar->Show(characters, chapterId, rewards);
 }
 
 void UIPopupManager::ShowConfirmationBuyItem(GameItem* item, Action callback) {

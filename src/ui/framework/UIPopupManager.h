@@ -4,6 +4,7 @@
 
 #include "core/G.h"
 #include "core/SingletonBehaviour.h"
+#include "economy/rewards/Reward.h"
 #include "platform/scene/Template.h"
 #include "platform/tween/Tween.h"
 #include "ui/framework/PopupData.h"
@@ -12,20 +13,24 @@ namespace narvelle {
 
 class Canvas;
 class CanvasGroup;
-class GameItem;
-class UIPanelFloatingMainMenu;
 class Chapter;
-class Reward;
+class Character;
+class GameItem;
+class UICharacterCustomize;
+class UICharacterRate;
 class UIDialogue;
+class UIPanelFloatingMainMenu;
 class UIPopupChapterEnded;
 class UIPopupChapterResult;
-class UIPopupLevelUp;
-class UIPopupReward;
+class UIPopupCharacterCard;
 class UIPopupConfirmation;
 class UIPopupConfirmationBuyItem;
 class UIPopupInviteAffiliate;
+class UIPopupLevelUp;
 class UIPopupNotEnoughCurrency;
 class UIPopupNotificationBanner;
+class UIPopupReward;
+class UIPopupUnlockedChar;
 enum class CurrencyType;
 
 /// Hosts the shared popups, which are made on first use and outlive scenes, the queue of notifications and
@@ -49,6 +54,13 @@ public:
     void ShowFloatingMainMenu();
     void ShowDailyLogin();
     void ShowInviteAffiliatePopup();
+    void ShowCharacterCard(Character* character);
+    /// For the card, which gets the rating.
+    void ShowCharacterRate(Character* character);
+    void ShowCharacterCustomize(Character* characterData);
+    void ShowUnlockedChar(const std::vector<Character*>& characters, int chapterId, const RewardList& rewards,
+                          Action onHide);
+
     void ShowConfirmationBuyItem(GameItem* item, Action callback);
     void ShowChapterEnded(Action onContinue);
     void ShowChapterResult(Chapter* chapter, UIDialogue* dialogue);
@@ -60,6 +72,10 @@ public:
 
     Handle<UIPanelFloatingMainMenu> floatingMainMenu;
     Handle<UIPopupInviteAffiliate> popupInviteAffiliate;
+    Handle<UIPopupCharacterCard> popupCharacterCard;
+    Handle<UICharacterRate> popupCharacterRate;
+    Handle<UICharacterCustomize> popupCharacterCustomize;
+    Handle<UIPopupUnlockedChar> uiPopupUnlockedChar;
     Handle<UIPopupConfirmationBuyItem> popupConfirmationBuyItem;
     Handle<UIPopupChapterEnded> popupChapterEnded;
     Handle<UIPopupChapterResult> popupChapterResult;

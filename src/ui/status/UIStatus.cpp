@@ -8,6 +8,7 @@
 #include "economy/PlayerManager.h"
 #include "platform/base/Time.h"
 #include "platform/reflect/Reflect.h"
+#include "screens/characters/previews/PreviewAvatarExpression.h"
 #include "screens/inventory/UIPanelInventory.h"
 #include "screens/shop/UIPanelGameShop.h"
 #include "services/ShareSocialManager.h"
@@ -39,6 +40,8 @@ void UIStatus::OnShow() {
 }
 
 void UIStatus::OnBegin() {
+    panelInventory->OnPreviewExpression.Subscribe(
+        this, [this](const SpritePtr& sprite) { sprite ? PreviewAvatarExpression(sprite) : HidePreviewAvatar(); });
     SetIsUpdating(true);
     timerBgGO->SetActive(false);
     G::UI()->OnUpdatePanelStatusPlayer.Subscribe(this, &UIStatus::UpdateUI);
@@ -141,6 +144,12 @@ void UIStatus::Currency_OnCurrencyChanged(double currentValue, double /*remainin
     }
 }
 
+void UIStatus::PreviewAvatarExpression(SpritePtr sprite) { previewAvatar->Show(std::move(sprite)); }
+
+void UIStatus::HidePreviewAvatar() {
+    if (previewAvatar->ActiveSelf()) previewAvatar->Hide();
+}
+
 void UIStatus::UpdateMusicButtonUI() {
     musicOnGO->SetActive(!G::Audio()->isMuteBGM());
     musicOffGO->SetActive(G::Audio()->isMuteBGM());
@@ -215,6 +224,7 @@ void UIStatus::UI_OnEndEditInputText(const std::string& name) {
 
 REFLECT(UIStatus) {
     FIELDS(panelGameShop, panelInventory, panelMusic, uiSetting);
+    FIELDS(canvasGroup, previewAvatar);
     FIELDS(nonExtraGO, extraGO, musicOnGO, musicOffGO, timerBgGO, editNameButton);
     FIELDS(imageAvatar, imageAvatarCircle, statusBGImage, sharingAdsImage, imageEXPBar);
     FIELDS(textLevel, textEXP, textKey, textMoney, textVaduzid, textTimerKey, textNameInput);

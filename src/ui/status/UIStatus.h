@@ -8,6 +8,7 @@
 
 namespace narvelle {
 
+class PreviewAvatarExpression;
 class UIPanelGameShop;
 class UIPanelInventory;
 class UIPanelMusicJukeBox;
@@ -34,6 +35,8 @@ public:
     void HideExtra() { extraGO->SetActive(false); }
     /// Closes the overlays other than that one.
     void OpenPanels(PanelType type);
+    void PreviewAvatarExpression(SpritePtr sprite);
+    void HidePreviewAvatar();
     void ShowHideEditButton(bool isShow) { editNameButton->SetActive(isShow); }
     void UpdateMusicButtonUI();
     void ShowOnlyExtraMenu(bool extraOnly);
@@ -52,6 +55,7 @@ public:
     void UI_PressedEditName() { textNameInput->Focus(); }
     void UI_OnEndEditInputText(const std::string& name);
 
+    Handle<CanvasGroup> canvasGroup;
     Handle<UIPanelGameShop> panelGameShop;
     Handle<UIPanelInventory> panelInventory;
     Handle<UIPanelMusicJukeBox> panelMusic;
@@ -71,6 +75,7 @@ private:
     void OnPlayerLevelUp() { UpdatePlayerEXP(); }
     Routine ShareScreen();
 
+    Handle<narvelle::PreviewAvatarExpression> previewAvatar;
     Handle<SceneObject> nonExtraGO;
     Handle<SceneObject> extraGO;
     Handle<SceneObject> musicOnGO;
