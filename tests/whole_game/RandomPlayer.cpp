@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Selectable.h"
 #include "playtest/ScreenReader.h"
@@ -23,7 +24,7 @@ void RandomPlayer::Step(HeadlessApplication& app) {
         player.DragAt(from, Anywhere() / 3, roll % 2 == 0);
     } else if (roll < 98) {
         Note("type");
-        player.Type("<b>é{0}");
+        Input::TypeText("<b>é{0}");
     } else {
         Note("pause");
         app.SetPaused(true);

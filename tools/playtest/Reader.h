@@ -1,0 +1,30 @@
+#pragma once
+
+#include "playtest/Playtest.h"
+
+namespace narvelle {
+
+/// Reads a story as an impatient player would: it taps on, takes the first option, and confirms what pops up.
+class Reader {
+public:
+    explicit Reader(HeadlessApplication& application) : _application(application) {}
+
+    /// Called before each tap.
+    std::function<void()> OnScreen;
+
+    /// From the start-up screen to the home screen of the story at that place in the list.
+    void OpenStory(int index);
+    /// From the home screen through the current chapter and its result, and back.
+    void PlayChapter();
+    /// Reads on until the condition holds. Throws a `PlaytestFailure` after ten minutes.
+    void ReadUntil(const std::function<bool()>& condition);
+    /// Waits until the target can be pressed, dealing with whatever is in the way, and taps it.
+    void Tap(const std::string& target);
+
+private:
+    void Step();
+
+    HeadlessApplication& _application;
+};
+
+}  // namespace narvelle
