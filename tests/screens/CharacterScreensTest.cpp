@@ -79,6 +79,26 @@ TEST_F(CharacterScreensTest, ARowClimbsPastACharacterWhoHasNone) {
     EXPECT_EQ(fromTheTop, (std::map<float, int>{{70, 4}, {220, 1}, {370, 3}, {520, 5}, {670, 6}, {820, 7}, {970, 8}}));
 }
 
+TEST_F(CharacterScreensTest, VotesThatTheSaveLacksComeBackFromTheServer) {
+    G::Voting()->GetVotingTicket(3)->SetNumOfTicket(1);
+    player.Tap("buttonCharacterAward");
+    player.Tap("Sefa Okoro");
+    player.Wait(2);
+    player.Tap("ticket3");
+    player.Tap("buttonVote");
+    player.Expect("10 points");
+    Cast(5)->GetCharacterVoteSave(1)->NumOfVote = 0;
+
+    stage.Restart({});
+    Playtest again(stage.App());
+    for (const char* button :
+         {"buttonPlay", "panelNews/closeBtn", "Button Story 0", "buttonPlayStory", "buttonCharacterAward"})
+        again.Tap(button);
+    again.Expect("iconRank");
+    EXPECT_EQ(Cast(5)->Rank(), 1);
+    EXPECT_EQ(Cast(5)->GetCharacterVoteSave(1)->NumOfVote, 10);
+}
+
 TEST_F(CharacterScreensTest, ADiscountedTicketNamesTheCurrencyThatIsCharged) {
     const GameItemDiscountDB row{.Price = 3,
                                  .CurrencyType = CurrencyType::VadUzid,
