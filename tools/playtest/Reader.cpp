@@ -4,6 +4,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/Label.h"
 #include "playtest/ScreenReader.h"
 
 namespace narvelle {
@@ -19,17 +20,6 @@ std::optional<Vec2> PressPoint(const ScreenReader& screen, std::string_view targ
         if (ScreenReader::IsEnabled(*object)) return screen.PressPoint(*object);
     }
     return std::nullopt;
-}
-
-std::optional<Vec2> WayOn() {
-    const ScreenReader screen;
-    for (const char* target : kWaysOn) {
-        if (const auto point = PressPoint(screen, target)) return point;
-    }
-    std::vector<UIDialogueButton*> options = Scene::Root()->GetComponentsInChildren<UIDialogueButton>();
-    std::erase_if(options, [](const UIDialogueButton* option) { return !option->ActiveInScene(); });
-    if (options.empty()) return PressPoint(screen, "buttonNextDialogueNode");
-    return screen.PressPoint(*std::ranges::min(options, {}, &UIDialogueButton::optionIndex)->button->Object());
 }
 
 }  // namespace
@@ -58,6 +48,27 @@ void Reader::ReadUntil(const std::function<bool()>& condition) {
         if (Time::RealNow() - start > kPatience)
             throw PlaytestFailure("The story does not go on.\n" + ScreenReader().Describe());
     }
+}
+
+std::optional<Vec2> Reader::WayOn() {
+    const ScreenReader screen;
+    for (const char* target : kWaysOn) {
+        if (const auto point = PressPoint(screen, target)) return point;
+    }
+    std::vector<UIDialogueButton*> options = Scene::Root()->GetComponentsInChildren<UIDialogueButton>();
+    std::erase_if(options, [](const UIDialogueButton* option) { return !option->ActiveInScene(); });
+    if (options.empty()) return PressPoint(screen, "buttonNextDialogueNode");
+    if (!std::ranges::all_of(options, [](UIDialogueButton* option) { return option->button->AcceptsInput(); }))
+        return std::nullopt;
+
+    const auto textOf = [](const UIDialogueButton* option) {
+        return option->Object()->Find("textButton")->GetComponent<Label>()->Text();
+    };
+    const UIDialogueButton* chosen = std::ranges::min(options, {}, [&](const UIDialogueButton* option) {
+        return std::pair(_taken.contains(textOf(option)), option->optionIndex);
+    });
+    _taken.insert(textOf(chosen));
+    return screen.PressPoint(*chosen->button->Object());
 }
 
 void Reader::Step() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <set>
+
 #include "playtest/Playtest.h"
 
 namespace narvelle {
 
-/// Reads a story as an impatient player would: it taps on, takes the first option, and confirms what pops up.
+/// Reads a story as an impatient player would: it taps on, takes the first option that it has not tried, and confirms
+/// what pops up.
 class Reader {
 public:
     explicit Reader(HeadlessApplication& application) : _application(application) {}
@@ -22,9 +25,11 @@ public:
     void Tap(const std::string& target);
 
 private:
+    std::optional<Vec2> WayOn();
     void Step();
 
     HeadlessApplication& _application;
+    std::set<std::string> _taken;  ///< the options chosen so far, by their texts
 };
 
 }  // namespace narvelle
