@@ -2,7 +2,6 @@
 
 #include "content/records/CurrencyType.h"
 #include "core/G.h"
-#include "platform/base/Settings.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Application.h"
@@ -10,6 +9,7 @@
 #include "services/social/FacebookManager.h"
 #include "ui/framework/Localize.h"
 #include "ui/framework/TestBuild.h"
+#include "ui/settings/LinkSettings.h"
 
 namespace narvelle {
 namespace {
@@ -18,18 +18,13 @@ namespace {
 constexpr int kInviteReward = 5;
 constexpr int kInviteLimit = 20;
 
-struct AffiliateSettings {
-    std::string AffiliateSignUpURL = "https://narvelle.example/affiliates";
-};
-BOOST_DESCRIBE_STRUCT(AffiliateSettings, (), (AffiliateSignUpURL))
-
 }  // namespace
 
 void UIPopupInviteAffiliate::OnCreate() {
     UIPopup::OnCreate();
     inviteButton->OnClick.Subscribe(this, [] { G::ThirdParty()->Facebook()->Invite(); });
     affiliateButton->OnClick.Subscribe(
-        this, [] { Service<LinkOpener>().Open(Settings::Read<AffiliateSettings>().AffiliateSignUpURL); });
+        this, [] { Service<LinkOpener>().Open(Settings::Read<LinkSettings>().URLAffiliateSignUp); });
 }
 
 void UIPopupInviteAffiliate::Show() {

@@ -6,13 +6,14 @@
 
 namespace narvelle {
 
-/// Where the settings' buttons lead. The defaults name nothing real.
+/// Where the buttons of the settings and the invite popup lead. The defaults name nothing real.
 struct LinkSettings {
     std::string SupportAddress = "support@narvelle.example";
     std::string URLAbout = "https://studio.narvelle.example";
     std::string URLPrivacyPolicy = "https://narvelle.example/privacy_policy.html";
     std::string URLUserAgreement = "https://publisher.narvelle.example";
+    std::string URLAffiliateSignUp = "https://narvelle.example/affiliates";
 };
-BOOST_DESCRIBE_STRUCT(LinkSettings, (), (SupportAddress, URLAbout, URLPrivacyPolicy, URLUserAgreement))
+BOOST_DESCRIBE_STRUCT(LinkSettings, (), (SupportAddress, URLAbout, URLPrivacyPolicy, URLUserAgreement, URLAffiliateSignUp))
 
 }  // namespace narvelle

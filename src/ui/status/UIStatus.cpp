@@ -15,6 +15,7 @@
 #include "services/ThirdPartyManager.h"
 #include "services/account/UserManager.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIPopupManager.h"
 #include "ui/jukebox/UIPanelMusicJukeBox.h"
 #include "ui/settings/UIPanelSetting.h"
 
@@ -99,6 +100,7 @@ void UIStatus::ShowExp(double exp, std::string_view pattern) {
 void UIStatus::UpdateAvatar() {
     const SpriteAtlasPtr& atlas = G::UI()->atlasMain;
     CharExpression* avatar = G::Player()->Avatar();
+    changeAvatarButton->SetActive(avatar != nullptr);
     if (!avatar) {
         CDebug::Log("nuro player avatar NULL");
         return imageAvatar->SetSprite(atlas->GetSprite("icon_default_character"));
@@ -206,6 +208,12 @@ void UIStatus::UI_PressedSetting() {
     uiSetting->Show();
 }
 
+void UIStatus::UI_PressedChangeAvatar() {
+    HideExtra();
+    const CharExpression* avatar = G::Player()->Avatar();
+    if (avatar && avatar->Character()) G::Popup()->ShowCharacterCustomize(avatar->Character());
+}
+
 void UIStatus::UI_PressedScreenCapture() { StartRoutine(ShareScreen()); }
 
 Routine UIStatus::ShareScreen() {
@@ -225,11 +233,11 @@ void UIStatus::UI_OnEndEditInputText(const std::string& name) {
 REFLECT(UIStatus) {
     FIELDS(panelGameShop, panelInventory, panelMusic, uiSetting);
     FIELDS(canvasGroup, previewAvatar);
-    FIELDS(nonExtraGO, extraGO, musicOnGO, musicOffGO, timerBgGO, editNameButton);
+    FIELDS(nonExtraGO, extraGO, musicOnGO, musicOffGO, timerBgGO, editNameButton, changeAvatarButton);
     FIELDS(imageAvatar, imageAvatarCircle, statusBGImage, sharingAdsImage, imageEXPBar);
     FIELDS(textLevel, textEXP, textKey, textMoney, textVaduzid, textTimerKey, textNameInput);
     METHODS(UI_PressedAvatar, UI_PressedXP, UI_PressedKey, UI_PressedMoney, UI_PressedVaduzid);
-    METHODS(UI_PressedMusic, UI_PressedSetting);
+    METHODS(UI_PressedMusic, UI_PressedSetting, UI_PressedChangeAvatar);
     METHODS(UI_PressedExtra, UI_PressedScreenCapture, UI_PressedEditName, UI_OnEndEditInputText);
 }
 

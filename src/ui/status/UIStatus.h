@@ -51,6 +51,7 @@ public:
     void UI_PressedExtra() { extraGO->SetActive(!extraGO->ActiveSelf()); }
     void UI_PressedMusic();
     void UI_PressedSetting();
+    void UI_PressedChangeAvatar();
     void UI_PressedScreenCapture();
     void UI_PressedEditName() { textNameInput->Focus(); }
     void UI_OnEndEditInputText(const std::string& name);
@@ -87,6 +88,7 @@ private:
     Handle<Image> sharingAdsImage;
     Handle<Image> imageEXPBar;
     Handle<Button> editNameButton;
+    Handle<Button> changeAvatarButton;
     Handle<Label> textLevel;
     Handle<Label> textEXP;
     Handle<Label> textKey;

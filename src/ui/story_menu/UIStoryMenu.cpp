@@ -20,8 +20,8 @@ void UIStoryMenu::OnCreate() {
     buttonPlayStory->OnClick.Subscribe(this, &UIStoryMenu::ButtonPressedPlayStory);
     buttonCloseSynopsys->OnClick.Subscribe(this, &UIStoryMenu::HideStorySynopsis);
     buttonRateStory->OnClick.Subscribe(this, &UIStoryMenu::ButtonPressedRate);
-    for (float stars = 0; Button * star : buttonRateStars) {
-        star->OnClick.Subscribe(this, [this, val = ++stars] { ButtonPressedStar(val); });
+    for (std::size_t i = 0; i < buttonRateStars.size(); ++i) {
+        buttonRateStars[i]->OnClick.Subscribe(this, [this, i] { ButtonPressedStar(static_cast<float>(i + 1)); });
     }
     poolButtonStory.Init("Button Story", prefabButtonStory, containerListStory, 3);
     for (CanvasGroup* panel : {panelListStory, panelSynopsys}) {
