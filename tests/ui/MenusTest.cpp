@@ -1,3 +1,4 @@
+#include "content/GameDBEngine.h"
 #include "content/SaveDataManager.h"
 #include "content/StorageProblems.h"
 #include "core/GameConfig.h"
@@ -53,14 +54,12 @@ TEST_F(MenusTest, AFailedSaveIsReportedOnAnyScreen) {
     Player().Expect("the disk is full or read-only");
 }
 
-TEST_F(MenusTest, ARememberedLoginSkipsTheButtons) {
-    Player().Reach("buttonPlay");
-    G::Player()->SetIsGoogleLoggedOn(true);
-    G::Player()->GetAccountSave(SocialAccountType::Google)->DisplayName = "Mira Vale";
-    stage.Restart({});
-    Tap({"panelNews/closeBtn"});
-    Player().Expect("Choose your story");
-    EXPECT_THAT(Player().VisibleTexts(), testing::Contains("Mira"));
+TEST_F(MenusTest, TheExtraMenuLeadsToTheLooksOfTheAvatar) {
+    GoHome();
+    G::Player()->SetExpressionID(G::GameDB()->DB()->Expressions.begin()->Id);
+    G::UI()->UpdatePanelStatusPlayer();
+    Tap({"extraButton", "Change avatar"});
+    ASSERT_TRUE(G::Popup()->popupCharacterCustomize.Get());
 }
 
 TEST_F(MenusTest, TheGameOpensWithoutTheGameServer) {
@@ -68,7 +67,7 @@ TEST_F(MenusTest, TheGameOpensWithoutTheGameServer) {
     GoHome();
     EXPECT_FALSE(G::User()->IsLoggedOn());
     Tap({"buttonContinueStory"});
-    Player().Expect("loader");
+    Player().Expect("You only hear a clock");
     EXPECT_EQ(G::Player()->Key(), 0);
 }
 

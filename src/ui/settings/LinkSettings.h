@@ -14,6 +14,7 @@ struct LinkSettings {
     std::string URLUserAgreement = "https://publisher.narvelle.example";
     std::string URLAffiliateSignUp = "https://narvelle.example/affiliates";
 };
-BOOST_DESCRIBE_STRUCT(LinkSettings, (), (SupportAddress, URLAbout, URLPrivacyPolicy, URLUserAgreement, URLAffiliateSignUp))
+BOOST_DESCRIBE_STRUCT(LinkSettings, (),
+                      (SupportAddress, URLAbout, URLPrivacyPolicy, URLUserAgreement, URLAffiliateSignUp))
 
 }  // namespace narvelle
