@@ -22,6 +22,7 @@
 #include "economy/shop/GameItemManager.h"
 #include "economy/trophies/TrophyManager.h"
 #include "economy/tutorials/TutorialManager.h"
+#include "minigames/quiz/QuestionManager.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
@@ -55,7 +56,7 @@ std::vector<IEngine*> Engines() {
         G::Chapter(),
         G::Voting(),
         G::Localization(),
-        // G::Question(),
+        G::Question(),
         G::Sound(),
         G::GameItem(),
         G::Currency(),

@@ -17,8 +17,10 @@ enum class StateMenu {
     playDialogue,
     characterGallery,
     characterAward,
+    quiz,
+    hiddenObject,
 };
 BOOST_DESCRIBE_ENUM(StateMenu, initial, storyMenu, storySynopsis, loadingStory, storyBackground, home, loadDialogue,
-                    playPrologue, playDialogue, characterGallery, characterAward)
+                    playPrologue, playDialogue, characterGallery, characterAward, quiz, hiddenObject)
 
 }  // namespace narvelle

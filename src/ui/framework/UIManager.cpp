@@ -28,6 +28,8 @@ std::string SceneOf(StateMenu state) {
         case StateMenu::playPrologue: return "ScenePrologue";
         case StateMenu::characterGallery: return "SceneCharacterGallery";
         case StateMenu::characterAward: return "SceneCharacterAward";
+        case StateMenu::quiz: return "SceneQuiz";
+        case StateMenu::hiddenObject: return "SceneHiddenObject";
         default: return "";
     }
 }
@@ -179,7 +181,7 @@ REFLECT(UIManager) {
     FIELDS(currentStateMenu, targetStateMenu, currentStoryID, currentEpisodeID, currentChapterID, currentSubChapterID);
     FIELDS(prefabPanelFloatingMainMenu, prefabPopupInviteAffiliate, isGuest);
     PROPERTIES(currentChapterFilename);
-    METHODS(ChangeState, UpdatePanelStatusPlayer, GetVideID, GetFilenameByStory, OpenURL);
+    METHODS(ChangeState, UpdatePanelStatusPlayer, GetVideID, GetFilenameByStory, OpenURL, ResetGame);
 }
 
 }  // namespace narvelle

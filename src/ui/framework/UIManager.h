@@ -29,6 +29,8 @@ public:
     /// Fades the overlay in and then loads the state's scene. Of several requests during one fade the last counts.
     void ChangeState(StateMenu value);
     void UpdatePanelStatusPlayer() { OnUpdatePanelStatusPlayer.Raise(); }
+    /// Restarts the hidden-object game, if one is running.
+    void ResetGame() { OnResetGame.Raise(); }
 
     /// The key under which a choice of the current sub-chapter is saved.
     std::string GetVideID(int videID, int choiceNumber) const;
@@ -87,6 +89,7 @@ public:
     Event<> OnUpdatePanelStatusPlayer;
     /// Raised when the new scene begins to load.
     Event<StateMenu> OnChangeStateFinished;
+    Event<> OnResetGame;
     Event<> UpdateUI;
     Event<> UpdateLocalization;
 
