@@ -3,7 +3,7 @@
 #include "content/records/PlayerSave.h"
 #include "core/CDebug.h"
 #include "core/G.h"
-#include "core/ODateTime.h"
+#include "core/GameUtil.h"
 #include "core/Redacted.h"
 #include "economy/PlayerManager.h"
 #include "platform/base/Time.h"
@@ -41,11 +41,6 @@ FBProfile ReadProfile(const std::string& text) {
     }
 }
 
-int AgeOn(DateTime today, DateTime birthday) {
-    const bool isBeforeBirthday = std::pair(today.Month(), today.Day()) < std::pair(birthday.Month(), birthday.Day());
-    return today.Year() - birthday.Year() - (isBeforeBirthday ? 1 : 0);
-}
-
 SocialNetwork& Sdk() { return Service<SocialNetwork>(); }
 
 }  // namespace
@@ -81,7 +76,7 @@ void FacebookManager::HandleProfile(const GraphReply& reply) {
     profile->Email = read.email;
     if (const auto birthday = DateTime::ParseExact(read.birthday, "MM/dd/yyyy")) {
         profile->BirthdayTicks = birthday->Ticks();
-        profile->Age = AgeOn(ODateTime::Now(), *birthday);
+        profile->Age = GameUtil::CalcAge(*birthday);
     }
     if (read.gender) profile->Gender = *read.gender;
     if (read.location) profile->Location = read.location->name;

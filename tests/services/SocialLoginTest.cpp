@@ -1,0 +1,100 @@
+#include "platform/base/Strings.h"
+#include "services/ServicesTest.h"
+
+namespace narvelle {
+namespace {
+
+using namespace testing;
+
+class SocialLogins : public ServicesTest {
+protected:
+    void SetUp() override {
+        startTime = DateTime(2030, 6, 14, 12, 0, 0);
+        Boot();
+        facebook = G::ThirdParty()->Facebook();
+        for (SocialLogin* login : std::initializer_list<SocialLogin*>{facebook, G::ThirdParty()->Google()}) {
+            login->OnLoggedOn.Subscribe(this, [this] { events += "on "; });
+            login->OnLoggedOut.Subscribe(this, [this] { events += "out "; });
+            login->OnCancelled.Subscribe(this, [this] { events += "cancelled "; });
+        }
+    }
+    std::size_t Links() const { return server->CallsOf("User", "connectAccount").size(); }
+
+    FacebookManager* facebook = nullptr;
+    std::string events;
+};
+
+TEST_F(SocialLogins, GoogleReportsEachOutcome) {
+    const std::tuple<SignInResult, std::string, bool> cases[] = {{{.Error = "no network"}, "", false},
+                                                                 {{.Cancelled = true}, "cancelled out ", false},
+                                                                 {devices->Google, "on ", true}};
+    for (const auto& [result, expected, loggedOn] : cases) {
+        devices->Google = result;
+        G::ThirdParty()->Google()->Login();
+        app->RunSeconds(7);
+        EXPECT_EQ(std::exchange(events, ""), expected);
+        EXPECT_EQ(G::Player()->IsGoogleLoggedOn(), loggedOn);
+        EXPECT_EQ(Links(), loggedOn ? 1 : 0);
+    }
+}
+
+TEST_F(SocialLogins, TheProfileKeepsWhatAReplyLacksAndIsNotLinkedWithoutAnEmail) {
+    devices->Graph.Text = R"({"id":"1","name":"Ada","birthday":"06/15/2000","gender":"f","location":{"name":"Oslo"}})";
+    facebook->Login();
+    const SocialAccountSave* profile = G::Player()->GetAccountSave(SocialAccountType::Facebook);
+    EXPECT_EQ(profile->DisplayName, "Ada");
+    EXPECT_EQ(profile->BirthdayTicks, DateTime(2000, 6, 15).Ticks());
+    for (const char* reply : {R"({"birthday":"06/15"})", "not JSON"}) {
+        devices->Graph.Text = reply;
+        facebook->Login();
+        EXPECT_EQ(Format("{}|{}|{}|{}", profile->DisplayName, profile->Age, profile->Gender, profile->Location),
+                  "|29|f|Oslo");
+    }
+    app->RunSeconds(7);
+    EXPECT_EQ(Links(), 0);
+    EXPECT_EQ(Strings::Split(LogText(), "Failed to get email from 'Facebook' account !!!").size(), 3 + 1);
+}
+
+TEST_F(SocialLogins, AnInvitationWaitsForItsOwnLoginOnly) {
+    devices->AcceptsLogin = false;
+    facebook->Invite();
+    devices->AcceptsLogin = true;
+    facebook->Login();
+    EXPECT_THAT(devices->AppRequests, IsEmpty());
+
+    facebook->LogOut();
+    facebook->Invite();
+    facebook->Login();
+    EXPECT_EQ(events, "cancelled on out on on ");
+    ASSERT_EQ(devices->AppRequests.size(), 1);
+    EXPECT_EQ(devices->AppRequests[0].Message, "Play Vellamire !!!\nClick here ");
+
+    for (AppRequestResult result : {AppRequestResult{"raw", "error"}, {"raw", "", true}, {""}, {"raw"}}) {
+        result.Recipients = {"a", "b", "c"};
+        devices->Invitation = result;
+        facebook->Invite();
+    }
+    const auto sent = server->CallsOf("Invite", "invite");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_THAT(sent[0].Envelope, HasSubstr(R"("AccountType":"Facebook","AccountIdList":["a","b","c"])"));
+}
+
+TEST_F(SocialLogins, FriendsComeFromEveryPageOrNotAtAll) {
+    const auto ask = [&] {
+        std::string outcome;
+        facebook->GetPlayersFriendFB_ID([&](const auto& ids) { outcome += Strings::Join(ids, ","); },
+                                        [&](const std::string&) { outcome += "error"; });
+        Settle();
+        return outcome;
+    };
+    devices->Graph.Text = R"({"data":[{"id":"1"},{"id":"2"}],"paging":{"next":"http://content.test/2"}})";
+    server->Files["2"] = R"({"data":[{"id":"3"}],"paging":{"next":"http://content.test/3"}})";
+    EXPECT_EQ(ask(), "error");
+    server->Files["3"] = R"({"data":[{"id":"4"}]})";
+    EXPECT_EQ(ask(), "1,2,3,4");
+    devices->Graph = {.Error = "expired"};
+    EXPECT_EQ(ask(), "error");
+}
+
+}  // namespace
+}  // namespace narvelle
