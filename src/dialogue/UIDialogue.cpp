@@ -1,6 +1,5 @@
 #include "dialogue/UIDialogue.h"
 
-#include "audio/SoundManager.h"
 #include "content/AssetBundleManager.h"
 #include "core/CDebug.h"
 #include "dialogue/UILoadingDialogue.h"
@@ -216,7 +215,6 @@ void UIDialogue::ExitDialogue() {
     EndDialogue();
     Unsubscribe();
     HideChapterEnded();
-    if (_hasStartedMusic) G::Sound()->StopBGM();
     G::UI()->ChangeState(StateMenu::home);
 }
 

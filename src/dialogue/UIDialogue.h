@@ -151,7 +151,6 @@ private:
     bool _isSceneScriptRequested = false;
     bool _isSplitBackground = false;
     bool _isShowDialogueLeft = true;
-    bool _hasStartedMusic = false;
     bool isEndDialogue = false;
     float _timerShowTextContinue = 0;
     Tween sequenceTextContinue;

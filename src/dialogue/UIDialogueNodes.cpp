@@ -106,7 +106,6 @@ void UIDialogue::CheckVIDE(const DialogueNode& node) {
     textContinue->SetText(Localize(asks ? "UIDialogue_Continue_Choose" : "UIDialogue_Continue_Tap"));
     if (const AudioClipPtr& music = node.audios.at(node.commentIndex)) {
         G::Sound()->PlayBGM(music, kMusicFade, 0);
-        _hasStartedMusic = true;
     }
 }
 

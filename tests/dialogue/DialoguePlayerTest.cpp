@@ -1,0 +1,85 @@
+#include "audio/SoundManager.h"
+#include "economy/PlayerManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Strings.h"
+#include "platform/widgets/Label.h"
+#include "playtest/Reader.h"
+#include "support/SampleOnFakeServer.h"
+
+namespace narvelle {
+namespace {
+
+class DialoguePlayerTest : public SampleOnFakeServer {
+protected:
+    static constexpr const char* kScript = "s01e01c01_dusk";
+
+    void Rewrite(std::string_view what, std::string_view with) {
+        PublishScript(kScript, Strings::Replace(OriginalScript(kScript), what, with));
+    }
+    void StartChapter() {
+        StartGame();
+        Reader reader(*app);
+        reader.OpenStory(0);
+        reader.Tap("buttonContinueStory");
+        reader.Tap("loadingDialogue/buttonPlay");
+    }
+    bool Shows(std::string_view what) { return Playtest(*app).Shows(what); }
+    void ReadUntil(std::string_view what) {
+        Reader(*app).ReadUntil([&] { return Shows(what); });
+    }
+};
+
+TEST_F(DialoguePlayerTest, ALineIsRevealedByWholeCharactersAndNeverShowsATag) {
+    Rewrite("Every evening for", "<b>Évé</b><i>ç</i>ñ 時計 for");
+    StartChapter();
+    const Label* line = Scene::Find("UIDialogue")->Find("dialogueNarative/textDialogue")->GetComponent<Label>();
+    for (const char* expected : {"Évé", "Évéçñ ", "Évéçñ 時計 "}) {
+        const std::string before = line->ShownText();
+        ASSERT_TRUE(app->RunUntil([&] { return line->ShownText() != before; }));
+        EXPECT_EQ(line->ShownText(), expected);
+    }
+}
+
+TEST_F(DialoguePlayerTest, AnOptionWithoutAChoiceNumberMovesOn) {
+    Rewrite("-1\"", "\"");
+    StartChapter();
+    ReadUntil("Mirel the apprentice");
+    Playtest player(*app);
+    player.Tap("Mirel the apprentice");
+    player.Expect("I took notes");
+}
+
+TEST_F(DialoguePlayerTest, TapsDuringAnEffectSkipNoLine) {
+    StartChapter();
+    ReadUntil("boom");
+    Playtest player(*app);
+    for (int tap = 0; tap < 3; ++tap) player.TapAt({0, 480});
+    player.Wait(5);
+    EXPECT_TRUE(Shows("You've a spring in your hair"));
+}
+
+TEST_F(DialoguePlayerTest, ALinesSoundPlays) {
+    StartChapter();
+    ReadUntil("It does not come");
+    const AudioSource* source = G::Sound()->CurrentBGMSource();
+    EXPECT_EQ(ToText(source->Clip()), "amb_fog");
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(DialoguePlayerTest, LevelsEarnedAtOnceAreCelebratedOneAfterTheOther) {
+    StartGame();
+    Reader(*app).OpenStory(0);
+    G::Player()->AddCurrencyValue(CurrencyType::Exp, 260);
+    Playtest player(*app);
+    for (int level : {2, 3}) {
+        player.Expect(Format("You reached level {}!", level));
+        player.Tap("PopupReward/buttonOK");
+        player.Tap("confirmButton");
+    }
+    player.ExpectNot("PopupLevelUp");
+    EXPECT_EQ(G::Player()->Level(), 3);
+}
+
+}  // namespace
+
+}  // namespace narvelle
