@@ -5,8 +5,10 @@
 
 #include "Targets.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/render/Renderer.h"
 #include "playtest/Reader.h"
 #include "support/WindowDriver.h"
+#include "ui/framework/UIManager.h"
 
 namespace narvelle {
 namespace {
@@ -47,6 +49,71 @@ void FramesOfAChapter(benchmark::State& state) {
                         "ms");
 }
 BENCHMARK(FramesOfAChapter)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The whole game drawing into a real window, as its host does.
+class DrawnGame {
+public:
+    DrawnGame() {
+        for (const std::string& variable : _display.Environment()) {
+            const auto [name, value] = Strings::Cut(variable, "=");
+            setenv(std::string(name).c_str(), std::string(value).c_str(), true);
+        }
+        Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
+        _window = sdl::Own(SDL_CreateWindow("Narvelle", 0, 0, 1280, 720, 0), "window");
+        _renderer.emplace(sdl::Own(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED), "renderer"));
+    }
+    ~DrawnGame() {
+        _renderer.reset();
+        _window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void Frame() {
+        Stage.App().RunFrames();
+        _renderer->Textures().Sweep();
+        _renderer->DrawScene();
+        _renderer->Present();
+    }
+
+    GameStage Stage{{}};
+
+private:
+    VirtualDisplay _display;
+    sdl::Ptr<SDL_Window> _window;
+    std::optional<Renderer> _renderer;
+};
+
+/// Reads the first five chapters four times, and draws one frame before each of the reader's taps.
+void TwentyChaptersInAWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        DrawnGame game;
+        Reader reader(game.Stage.App());
+        reader.OpenStory(0);
+        game.Stage.Evaluate("Player.AddCurrencyValue(Key, 30)");
+        std::vector<double> frames;
+        reader.OnScreen = [&] { frames.push_back(bench::Milliseconds([&] { game.Frame(); })); };
+        const auto enter = [&](int chapter) {
+            reader.Tap("menu/buttonChapters");
+            // One tap unlocks it and the next starts it.
+            for (int taps = 0; G::UI()->targetStateMenu != StateMenu::loadDialogue; ++taps) {
+                Require(taps < 5);
+                reader.Tap(Format("ButtonChapter {}", chapter));
+            }
+            reader.ReadUntil([&] { return Playtest(game.Stage.App()).Shows("dialogueNarative"); });
+            return ResidentMiB(getpid());
+        };
+        const double first = enter(0);
+        double last = first;
+        for (int played = 1; played <= 20; ++played) {
+            reader.ReadUntil([] { return Scene::Name() == "SceneHome"; });
+            last = enter(played % 5);
+        }
+        std::ranges::sort(frames);
+        bench::FigureTarget("Dialogue: a whole frame, median", frames[frames.size() / 2], 16, "ms");
+        bench::FigureTarget("Memory after twenty chapters, above the first", last - first, 10, "MiB");
+    }
+}
+BENCHMARK(TwentyChaptersInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The real program, with its full log on, against a bare window of the same size.
 void RealProgram(benchmark::State& state) {

@@ -12,7 +12,7 @@ TEST(RealWindow, ClicksLeadToALineOfDialogueAndTheGameQuitsInOrder) {
     const RealGame game;
     std::vector<std::string> environment = display.Environment();
     // The system's OpenGL driver does not free all that it takes.
-    environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+    environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
     const auto process = game.Start(environment);
     WindowDriver(game, display).ClickThroughToADialogue();
 
