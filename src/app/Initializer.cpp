@@ -11,7 +11,11 @@
 #include "core/Accessor.h"
 #include "core/CDebug.h"
 #include "core/EventQueueEngine.h"
+#include "core/GameConfig.h"
 #include "core/GameEngine.h"
+#include "devtools/DebugConsole.h"
+#include "devtools/DebugMenu.h"
+#include "devtools/Tester.h"
 #include "economy/CurrencyEngine.h"
 #include "economy/PlayerManager.h"
 #include "economy/StatisticEngine.h"
@@ -96,7 +100,16 @@ void Initializer::initialize() {
     for (IEngine* engine : Engines()) root->AddSubEngine(engine);
     G::Player()->WaitFor(G::ThirdParty());
     root->PreInit();
+    Tester::Instance()->Initialize();
     root->InitializeEngine();
+    InitDebugger();
+}
+
+void Initializer::InitDebugger() {
+    const bool enabled = G::GameConfig()->isUsingDebugConsole;
+    G::DebugConsole()->EnableDebugging(enabled);
+    DebugConsole::ListenToScreens();
+    if (enabled) AddDebugMenu(*G::DebugConsole());
 }
 
 REFLECT(Initializer) {}

@@ -18,6 +18,7 @@ public:
 
 private:
     void initialize();
+    void InitDebugger();
 };
 
 }  // namespace narvelle

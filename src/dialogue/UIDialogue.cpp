@@ -2,6 +2,7 @@
 
 #include "content/AssetBundleManager.h"
 #include "core/CDebug.h"
+#include "core/ConsoleButtons.h"
 #include "dialogue/UILoadingDialogue.h"
 #include "dialogue/panels/UIDialogueCharacter.h"
 #include "dialogue/panels/UIDialogueNarative.h"
@@ -19,6 +20,11 @@
 #include "ui/rewards/RewardItem.h"
 
 namespace narvelle {
+namespace {
+
+constexpr const char* kConsoleButton = "Complete Sub Chapter";
+
+}  // namespace
 
 void UIDialogue::OnCreate() {
     buttonClose->OnClick.Subscribe(this, &UIDialogue::ButtonPressedExit);
@@ -40,9 +46,11 @@ void UIDialogue::OnBegin() {
     if (currentChapter) G::UI()->currentChapterID = currentChapter->ID();
     Subscribe();
     loadingDialogue->Init();
+    ConsoleButtons::Add(kConsoleButton, Guard([this] { UI_CompleteSubChapter(); }));
 }
 
 void UIDialogue::OnRemoved() {
+    ConsoleButtons::Delete(kConsoleButton);
     Service<DialogueTree>().EndDialogue();
     if (AssetBundleManager* bundles = G::AssetBundle()) bundles->UnloadAssetBundle(BundleGroup::kDialogue);
 }

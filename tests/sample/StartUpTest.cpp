@@ -15,8 +15,9 @@ TEST_F(SampleStartUp, TheDatabaseLoadsAndItsExpressionsAreEvaluatedWithoutAnErro
     db.Languages.Clear();
     Publish();
     Launch();
-    Service<Log>().OnLine.Subscribe(
-        this, [](LogLevel level, const std::string& line) { EXPECT_LT(level, LogLevel::Error) << line; });
+    Service<Log>().OnLine.Subscribe(this, [](LogLevel level, const std::string& line) {
+        EXPECT_TRUE(level < LogLevel::Error || line.starts_with("USER #")) << line;
+    });
     ASSERT_TRUE(app->RunUntil([] { return G::Engine()->Started(); }));
     app->RunSeconds(1);
     EXPECT_EQ(G::Player()->Money(), db.Player.InitialMoney);

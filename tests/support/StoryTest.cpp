@@ -77,7 +77,8 @@ void StoryTest::Relaunch() {
     Launch();
     errorLines.clear();
     Service<Log>().OnLine.Subscribe(this, [this](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Error) errorLines.push_back(line);
+        // The test driver logs the account at this level at every start.
+        if (level == LogLevel::Error && !line.starts_with("USER #")) errorLines.push_back(line);
     });
     NotEnoughCurrency::OnPopupRequested().Subscribe(this, [this](CurrencyType type) { shortOf.push_back(type); });
     if (!app->RunUntil([] { return G::Engine()->Started(); })) throw std::runtime_error(LogText());

@@ -37,7 +37,7 @@ protected:
         // On a first run the jukebox stops at the second album, which is not owned yet. The news board traces at
         // this level.
         EXPECT_THAT(stage.TakeErrors(),
-                    testing::Each(testing::ContainsRegex("^You don't have this album yet|^CharImage")));
+                    testing::Each(testing::ContainsRegex("^You don't have this album yet|^CharImage|^USER #")));
         EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
     }
 

@@ -30,5 +30,7 @@ bool FiftyQuizHelpItem::useItem(int /*num*/) {
 }
 
 REFLECT(QuizHelpItem, ConsumableItem) { FIELDS(ID, SubType); }
+REFLECT(FiftyQuizHelpItem, QuizHelpItem) {}
+REFLECT(AskFriendQuizHelpItem, QuizHelpItem) {}
 
 }  // namespace narvelle
