@@ -38,8 +38,9 @@ void Reader::PlayChapter() {
 }
 
 void Reader::Tap(const std::string& target) {
-    ReadUntil([&] { return PressPoint(ScreenReader(), target).has_value(); });
-    Playtest(_application).Tap(target);
+    std::optional<Vec2> point;
+    ReadUntil([&] { return (point = PressPoint(ScreenReader(), target)).has_value(); });
+    Playtest(_application).TapAt(*point);
 }
 
 void Reader::ReadUntil(const std::function<bool()>& condition) {
@@ -72,9 +73,9 @@ std::optional<Vec2> Reader::WayOn() {
 }
 
 void Reader::Step() {
-    if (OnScreen) OnScreen();
     if (const auto point = WayOn()) Playtest(_application).TapAt(*point);
     _application.RunSeconds(0.3);
+    if (OnScreen) OnScreen();
 }
 
 }  // namespace narvelle

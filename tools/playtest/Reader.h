@@ -12,7 +12,7 @@ class Reader {
 public:
     explicit Reader(HeadlessApplication& application) : _application(application) {}
 
-    /// Called before each tap.
+    /// Called each time the reader is about to look at the screen again.
     std::function<void()> OnScreen;
 
     /// From the start-up screen to the home screen of the story at that place in the list.
