@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -21,6 +22,8 @@ double ProcessFigure(pid_t process, const std::string& file, std::size_t field) 
 }
 
 double ResidentMiB(pid_t process) { return ProcessFigure(process, "statm", 2) * sysconf(_SC_PAGESIZE) / (1 << 20); }
+
+double AllocatedMiB() { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20); }
 
 double CpuSeconds(pid_t process) {
     return (ProcessFigure(process, "stat", 14) + ProcessFigure(process, "stat", 15)) / sysconf(_SC_CLK_TCK);
@@ -161,13 +164,13 @@ BENCHMARK(RealProgram)->Iterations(1)->Unit(benchmark::kSecond);
 void AnHourOfTracks(benchmark::State& state) {
     const Bytes track = Files::Read(Files::InstallFolder() / "resources/album-001/tide_bell.ogg");
     for (auto _ : state) {
-        const double before = ResidentMiB(getpid());
+        const double before = AllocatedMiB();
         std::vector<AudioClipPtr> clips;
         for (int i = 0; i < 70; ++i)
             clips.push_back(std::make_shared<AudioClip>(AssetSource::File{"track", "track", track}));
         const double compressed = static_cast<double>(clips.size() * track.size()) / (1 << 20);
-        bench::FigureTarget("An hour of tracks, above their compressed size",
-                            ResidentMiB(getpid()) - before - compressed, 10, "MiB");
+        bench::FigureTarget("An hour of tracks, above their compressed size", AllocatedMiB() - before - compressed, 10,
+                            "MiB");
     }
 }
 BENCHMARK(AnHourOfTracks)->Iterations(1)->Unit(benchmark::kMillisecond);

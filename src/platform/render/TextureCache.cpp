@@ -1,5 +1,7 @@
 #include "platform/render/TextureCache.h"
 
+#include <malloc.h>
+
 #include "platform/base/Log.h"
 #include "platform/render/PictureFilters.h"
 
@@ -8,6 +10,10 @@ namespace narvelle {
 namespace {
 
 constexpr int kPlainDiscSide = 512;
+/// Three backgrounds and the controls over them.
+constexpr float kBudget = 32 << 20;
+
+float BytesOf(const TextureCache::Texture& texture) { return texture.Size.X * texture.Size.Y * Picture::kChannels; }
 
 Picture WhiteSquare() {
     Picture picture(kPlainDiscSide, kPlainDiscSide);
@@ -30,13 +36,25 @@ int HalvingsFor(const Quad& quad) {
 
 }  // namespace
 
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
+    // Left to itself, the allocator learns to keep picture-sized blocks once they are freed.
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+}
+
+TextureCache::Texture& TextureCache::Use(const Key& key) {
+    Texture& texture = _textures[key];
+    texture.LastDrawn = _frame;
+    _drawnSinceSweep = true;
+    return texture;
+}
+
 const TextureCache::Texture& TextureCache::For(const Quad& quad) {
     const Paint& paint = quad.Paint;
     if (paint.Picture) return ForPicture(paint.Picture);
     if (!paint.Sprite && !paint.Round) return _plain;
 
     const int halvings = HalvingsFor(quad);
-    Texture& texture = _textures[{paint.Sprite, halvings, paint.Grayscale, paint.Round}];
+    Texture& texture = Use({paint.Sprite, halvings, paint.Grayscale, paint.Round});
     if (!texture.Life.expired()) return texture;
 
     Picture picture = paint.Sprite ? paint.Sprite->ToPicture() : WhiteSquare();
@@ -51,7 +69,7 @@ const TextureCache::Texture& TextureCache::For(const Quad& quad) {
 }
 
 const TextureCache::Texture& TextureCache::ForPicture(const PicturePtr& picture) {
-    Texture& texture = _textures[{picture.get(), 0, false, false}];
+    Texture& texture = Use({picture.get(), 0, false, false});
     if (texture.Life.expired() || texture.Version != picture->Version) {
         texture.Life = picture;
         texture.Version = picture->Version;
@@ -74,6 +92,18 @@ void TextureCache::Upload(Texture& texture, const Picture& picture) {
 
 void TextureCache::Sweep() {
     std::erase_if(_textures, [](const auto& entry) { return entry.second.Life.expired(); });
+    if (!std::exchange(_drawnSinceSweep, false)) return;
+
+    float bytes = 0;
+    for (const auto& [key, texture] : _textures) bytes += BytesOf(texture);
+    while (bytes > kBudget) {
+        const auto stalest =
+            std::ranges::min_element(_textures, {}, [](const auto& entry) { return entry.second.LastDrawn; });
+        if (stalest->second.LastDrawn == _frame) break;
+        bytes -= BytesOf(stalest->second);
+        _textures.erase(stalest);
+    }
+    ++_frame;
 }
 
 }  // namespace narvelle

@@ -17,12 +17,14 @@ public:
         bool Opaque = true;
         std::weak_ptr<const void> Life;
         std::uint64_t Version = 0;
+        std::uint64_t LastDrawn = 0;
     };
 
-    explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
 
     const Texture& For(const Quad& quad);
-    /// Frees the textures whose source is gone or has released its memory.
+    /// Frees the textures whose source is gone or has released its memory, and above a budget those that have gone
+    /// undrawn the longest. Called between frames.
     void Sweep();
     void Clear() { _textures.clear(); }
     std::size_t Count() const { return _textures.size(); }
@@ -31,12 +33,15 @@ private:
     /// The source, how often it is halved, whether it is gray, and whether it is round.
     using Key = std::tuple<const void*, int, bool, bool>;
 
+    Texture& Use(const Key& key);
     const Texture& ForPicture(const PicturePtr& picture);
     void Upload(Texture& texture, const Picture& picture);
 
     SDL_Renderer* _renderer;
     std::map<Key, Texture> _textures;
     Texture _plain;
+    std::uint64_t _frame = 0;
+    bool _drawnSinceSweep = false;
     std::shared_ptr<const void> _ownLife = std::make_shared<char>();
 };
 
