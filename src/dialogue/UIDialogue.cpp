@@ -98,7 +98,11 @@ void UIDialogue::CreateSceneScript() {
     const std::string name = currentChapter->PrefabFile();
     const auto create = Guard([this, name](TemplatePtr prefab) {
         SceneObject* copy = nullptr;
-        if (prefab) RunLogged([&] { copy = prefab->Instantiate(ContainerDialogue); });
+        try {
+            if (prefab) copy = prefab->Instantiate(ContainerDialogue);
+        } catch (const FileError& error) {
+            Log::Error("{}", error.what());
+        }
         _currentDialoguePrefab = copy ? copy->GetComponent<UIDialoguePrefab>() : nullptr;
         if (!_currentDialoguePrefab) {
             return Log::Error("Check dialogue script prefab is created in the project! e.g UIDialogueS01E01C01");
