@@ -20,7 +20,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
     CommandLine result{.DataFolder = DefaultDataFolder()};
     CLI::App parser("Narvelle, an interactive-story game. ./run starts it together with a local server.", "narvelle");
     parser.add_option("--config", result.ConfigFile, "JSON settings over those of resources/GameConfig.json")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->take_last();
     parser.add_option("--data-dir", result.DataFolder, "Where the save, the downloads and the log are kept")
         ->type_name("DIR")
         ->default_str(result.DataFolder);

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/render/PictureFilters.h"
 
 namespace narvelle {
@@ -12,6 +13,7 @@ namespace {
 constexpr int kPlainDiscSide = 512;
 /// Three backgrounds and the controls over them.
 constexpr float kBudget = 32 << 20;
+constexpr double kKeepSeconds = 4;
 
 float BytesOf(const TextureCache::Texture& texture) { return texture.Size.X * texture.Size.Y * Picture::kChannels; }
 
@@ -43,8 +45,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
 
 TextureCache::Texture& TextureCache::Use(const Key& key) {
     Texture& texture = _textures[key];
-    texture.LastDrawn = _frame;
-    _drawnSinceSweep = true;
+    texture.LastDrawn = _lastDrawn = Time::RealNow();
     return texture;
 }
 
@@ -92,18 +93,17 @@ void TextureCache::Upload(Texture& texture, const Picture& picture) {
 
 void TextureCache::Sweep() {
     std::erase_if(_textures, [](const auto& entry) { return entry.second.Life.expired(); });
-    if (!std::exchange(_drawnSinceSweep, false)) return;
+    std::erase_if(_textures, [this](const auto& entry) { return entry.second.LastDrawn < _lastDrawn - kKeepSeconds; });
 
     float bytes = 0;
     for (const auto& [key, texture] : _textures) bytes += BytesOf(texture);
     while (bytes > kBudget) {
         const auto stalest =
             std::ranges::min_element(_textures, {}, [](const auto& entry) { return entry.second.LastDrawn; });
-        if (stalest->second.LastDrawn == _frame) break;
+        if (stalest->second.LastDrawn == _lastDrawn) break;
         bytes -= BytesOf(stalest->second);
         _textures.erase(stalest);
     }
-    ++_frame;
 }
 
 }  // namespace narvelle

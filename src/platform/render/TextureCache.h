@@ -17,14 +17,14 @@ public:
         bool Opaque = true;
         std::weak_ptr<const void> Life;
         std::uint64_t Version = 0;
-        std::uint64_t LastDrawn = 0;
+        double LastDrawn = 0;
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
 
     const Texture& For(const Quad& quad);
-    /// Frees the textures whose source is gone or has released its memory, and above a budget those that have gone
-    /// undrawn the longest. Called between frames.
+    /// Frees the textures whose source is gone or has released its memory, those that were last drawn some seconds
+    /// before the picture on show, and above a budget any that it does not use. Called between frames.
     void Sweep();
     void Clear() { _textures.clear(); }
     std::size_t Count() const { return _textures.size(); }
@@ -40,8 +40,7 @@ private:
     SDL_Renderer* _renderer;
     std::map<Key, Texture> _textures;
     Texture _plain;
-    std::uint64_t _frame = 0;
-    bool _drawnSinceSweep = false;
+    double _lastDrawn = 0;  ///< when the picture on show was drawn
     std::shared_ptr<const void> _ownLife = std::make_shared<char>();
 };
 
