@@ -38,7 +38,8 @@ bool BundleSet::Has(std::string_view bundle, std::string_view entry) const {
 
 BundleSet::Bundle& BundleSet::Add(const std::string& name, const Path& source) {
     const auto [bundle, isNew] = _bundles.emplace(name, Bundle{source});
-    if (!isNew) throw SourceError(source.string(), "the bundle '{}' is already made from {}", name, bundle->second.Source);
+    if (!isNew)
+        throw SourceError(source.string(), "the bundle '{}' is already made from {}", name, bundle->second.Source);
     return bundle->second;
 }
 

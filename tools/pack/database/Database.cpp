@@ -52,8 +52,8 @@ void ResolveDates(Row& row, const TableSchema& table, DateTime today) {
         if (!Named(table.Fields, field)) continue;
         const auto date = ParseSourceDate(row.Text(field), today);
         if (!date) {
-            throw SourceError(row.Where, "{}: '{}' is not a date like \"today+3 18:00\" or \"20300131 18:00:00\"", field,
-                              row.Text(field));
+            throw SourceError(row.Where, "{}: '{}' is not a date like \"today+3 18:00\" or \"20300131 18:00:00\"",
+                              field, row.Text(field));
         }
         if (start && date < start) throw SourceError(row.Where, "it ends before it starts");
         start = date;

@@ -154,7 +154,8 @@ void ReferenceChecker::CheckAssets(const BundleSet& bundles, const Path& resourc
     }
     for (const BuiltIn& builtIn : kBuiltIns) {
         std::set<std::string> names;
-        for (const Path& file : FilesUnder(resources / builtIn.Folder, builtIn.Extension)) names.insert(AssetName(file));
+        for (const Path& file : FilesUnder(resources / builtIn.Folder, builtIn.Extension))
+            names.insert(AssetName(file));
         ForEachText(_database, builtIn.Names, [&](const Row& row, const std::string& name) {
             if (names.contains(Strings::ToLower(name))) return;
             _diagnostics.Missing({row.Where, "no '{}{}' in {}", name, builtIn.Extension, resources / builtIn.Folder});
@@ -164,7 +165,8 @@ void ReferenceChecker::CheckAssets(const BundleSet& bundles, const Path& resourc
 
 void ReferenceChecker::CheckStoryAssets(const Row& story, const BundleSet& bundles) const {
     const std::int64_t id = story.Integer("Id");
-    for (const char* picture : {"bg_loading_story", "bg_menu", "bg_menu_inventory", "bg_synopsis", "logo_story_title"}) {
+    for (const char* picture :
+         {"bg_loading_story", "bg_menu", "bg_menu_inventory", "bg_synopsis", "logo_story_title"}) {
         RequirePicture(story, bundles, Format("{}-{}", picture, id));
     }
     for (const char* bundle : {"atlas_ui_layout-{}", "frame_big-{}", "atlas_shopitem-{}", "atlas_timeline-{}"}) {
