@@ -4,7 +4,7 @@
 #include "content/Language.h"
 #include "content/records/GameDB.h"
 #include "core/G.h"
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 #include "platform/base/TempFolder.h"
 #include "platform/scene/HeadlessApplication.h"
 #include "platform/scene/SceneObject.h"

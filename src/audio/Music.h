@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/records/MusicRecords.h"
-#include "core/TreeObject.h"
+#include "core/collections/TreeObject.h"
 #include "platform/audio/AudioClip.h"
 
 namespace narvelle {

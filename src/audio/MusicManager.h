@@ -1,9 +1,9 @@
 #pragma once
 
 #include "audio/MusicAlbum.h"
-#include "core/AbstractEngine.h"
 #include "core/G.h"
-#include "core/IndexedList.h"
+#include "core/collections/IndexedList.h"
+#include "core/engine/AbstractEngine.h"
 
 namespace narvelle {
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "core/EngineBase.h"
 #include "core/G.h"
 #include "core/SingletonBehaviour.h"
+#include "core/engine/EngineBase.h"
 #include "platform/audio/AudioSource.h"
 
 namespace narvelle {

@@ -7,7 +7,7 @@
 #include "core/APITools.h"
 #include "core/CDebug.h"
 #include "core/G.h"
-#include "core/ODateTime.h"
+#include "core/time/ODateTime.h"
 #include "economy/PlayerManager.h"
 #include "economy/rewards/RewardFactory.h"
 #include "platform/reflect/Reflect.h"

@@ -5,7 +5,7 @@
 
 #include "characters/CharAppearance.h"
 #include "characters/CharacterRate.h"
-#include "core/IndexedList.h"
+#include "core/collections/IndexedList.h"
 #include "economy/rewards/Reward.h"
 #include "platform/base/DateTime.h"
 

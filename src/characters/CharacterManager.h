@@ -7,7 +7,7 @@
 #include "characters/Character.h"
 #include "characters/CharacterComparer.h"
 #include "content/records/StoryRecords.h"
-#include "core/AbstractEngine.h"
+#include "core/engine/AbstractEngine.h"
 
 namespace narvelle {
 

@@ -4,8 +4,8 @@
 #include "content/GameDBEngine.h"
 #include "core/Accessor.h"
 #include "core/CDebug.h"
-#include "core/Listing.h"
-#include "core/ODateTime.h"
+#include "core/collections/Listing.h"
+#include "core/time/ODateTime.h"
 #include "economy/PlayerManager.h"
 #include "platform/reflect/Reflect.h"
 

@@ -3,8 +3,8 @@
 #include "characters/Vote.h"
 #include "characters/VotingPeriode.h"
 #include "characters/VotingTicket.h"
-#include "core/AbstractEngine.h"
-#include "core/IndexedList.h"
+#include "core/collections/IndexedList.h"
+#include "core/engine/AbstractEngine.h"
 
 namespace narvelle {
 

@@ -2,7 +2,7 @@
 
 #include "content/Manifests.h"
 #include "content/records/UserData.h"
-#include "core/AbstractEngine.h"
+#include "core/engine/AbstractEngine.h"
 #include "platform/base/Routine.h"
 
 namespace narvelle {

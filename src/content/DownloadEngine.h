@@ -4,7 +4,7 @@
 
 #include "content/DownloadObject.h"
 #include "content/Manifests.h"
-#include "core/AbstractEngine.h"
+#include "core/engine/AbstractEngine.h"
 #include "platform/base/Routine.h"
 
 namespace narvelle {

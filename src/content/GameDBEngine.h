@@ -3,8 +3,8 @@
 #include "content/DownloadObject.h"
 #include "content/Manifests.h"
 #include "content/records/GameDB.h"
-#include "core/AbstractEngine.h"
-#include "core/IndexedList.h"
+#include "core/collections/IndexedList.h"
+#include "core/engine/AbstractEngine.h"
 
 namespace narvelle {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "content/records/LanguageDB.h"
-#include "core/IndexedList.h"
 #include "core/JsonUtil.h"
+#include "core/collections/IndexedList.h"
 
 namespace narvelle {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "content/Language.h"
-#include "core/AbstractEngine.h"
+#include "core/engine/AbstractEngine.h"
 #include "platform/base/Files.h"
 
 namespace narvelle {

@@ -1,6 +1,6 @@
 #include "core/AnimationUtil.h"
 
-#include "core/ODateTime.h"
+#include "core/time/ODateTime.h"
 #include "platform/base/Format.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Label.h"

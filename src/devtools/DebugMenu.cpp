@@ -5,7 +5,7 @@
 #include "content/DataManager.h"
 #include "content/LocalizationManager.h"
 #include "core/CDebug.h"
-#include "core/EventQueueEngine.h"
+#include "core/engine/EventQueueEngine.h"
 #include "devtools/DebugConsole.h"
 #include "devtools/Tester.h"
 #include "economy/PlayerManager.h"

@@ -5,7 +5,7 @@
 #include "characters/CharacterManager.h"
 #include "content/DataManager.h"
 #include "core/GameConfig.h"
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 #include "economy/PlayerManager.h"
 #include "economy/active_items/ActiveItemManager.h"
 #include "economy/easter_eggs/EasterEggManager.h"

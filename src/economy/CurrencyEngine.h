@@ -3,8 +3,8 @@
 #include <array>
 
 #include "content/records/CurrencyType.h"
-#include "core/AbstractEngine.h"
 #include "core/G.h"
+#include "core/engine/AbstractEngine.h"
 
 namespace narvelle {
 

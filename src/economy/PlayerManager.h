@@ -2,9 +2,9 @@
 
 #include "content/records/EconomyRecords.h"
 #include "content/records/PlayerSave.h"
-#include "core/AbstractEngine.h"
 #include "core/G.h"
-#include "core/IndexedList.h"
+#include "core/collections/IndexedList.h"
+#include "core/engine/AbstractEngine.h"
 #include "economy/player/KeyGenerator.h"
 #include "economy/player/LevelUpNotice.h"
 #include "economy/player/PlayerLevel.h"

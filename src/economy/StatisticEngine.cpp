@@ -2,8 +2,8 @@
 
 #include "content/DataManager.h"
 #include "core/Accessor.h"
-#include "core/Listing.h"
-#include "core/ODateTime.h"
+#include "core/collections/Listing.h"
+#include "core/time/ODateTime.h"
 #include "economy/PlayerManager.h"
 #include "economy/rewards/RewardFactory.h"
 #include "platform/base/Log.h"

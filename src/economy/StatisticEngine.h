@@ -3,8 +3,8 @@
 #include <map>
 
 #include "content/records/EconomyRecords.h"
-#include "core/AbstractEngine.h"
 #include "core/G.h"
+#include "core/engine/AbstractEngine.h"
 #include "economy/rewards/Reward.h"
 #include "platform/base/TimeSpan.h"
 

@@ -1,9 +1,9 @@
 #include "services/ThirdPartyGo.h"
 
 #include "core/CDebug.h"
-#include "core/EventQueueEngine.h"
 #include "core/G.h"
 #include "core/GameUtil.h"
+#include "core/engine/EventQueueEngine.h"
 #include "platform/device/PhonePlugin.h"
 #include "platform/device/PushService.h"
 #include "services/ServerMessage.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/EngineBase.h"
 #include "core/G.h"
 #include "core/SingletonBehaviour.h"
+#include "core/engine/EngineBase.h"
 #include "services/IThirdParty.h"
 
 namespace narvelle {

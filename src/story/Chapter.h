@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/TreeObject.h"
+#include "core/collections/TreeObject.h"
 #include "story/Playable.h"
 #include "story/SubChapter.h"
 #include "story/quiz/ChapterQuiz.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/AbstractEngine.h"
-#include "core/IndexedList.h"
+#include "core/collections/IndexedList.h"
+#include "core/engine/AbstractEngine.h"
 #include "story/Chapter.h"
 
 namespace narvelle {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AbstractEngine.h"
-#include "core/IndexedList.h"
+#include "core/collections/IndexedList.h"
+#include "core/engine/AbstractEngine.h"
 #include "story/Episode.h"
 
 namespace narvelle {

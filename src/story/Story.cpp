@@ -4,7 +4,7 @@
 #include "content/PlayerAccount.h"
 #include "core/APITools.h"
 #include "core/CDebug.h"
-#include "core/ODateTime.h"
+#include "core/time/ODateTime.h"
 #include "economy/rewards/RewardFactory.h"
 #include "platform/reflect/Reflect.h"
 #include "story/Episode.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "content/records/StoryRecords.h"
-#include "core/IndexedList.h"
+#include "core/collections/IndexedList.h"
 #include "economy/rewards/Reward.h"
 #include "platform/base/DateTime.h"
 #include "story/Playable.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/AbstractEngine.h"
-#include "core/IndexedList.h"
+#include "core/collections/IndexedList.h"
+#include "core/engine/AbstractEngine.h"
 #include "story/Story.h"
 
 namespace narvelle {

@@ -6,7 +6,7 @@
 #include "content/DownloadEngine.h"
 #include "content/SaveDataManager.h"
 #include "content/StorageProblems.h"
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 #include "platform/storage/Database.h"
 #include "support/GameTest.h"
 

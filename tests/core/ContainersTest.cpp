@@ -1,6 +1,6 @@
-#include "core/IndexedList.h"
-#include "core/Timer.h"
-#include "core/TreeObject.h"
+#include "core/collections/IndexedList.h"
+#include "core/collections/TreeObject.h"
+#include "core/time/Timer.h"
 #include "support/AppTest.h"
 
 namespace narvelle {

@@ -1,7 +1,7 @@
-#include "core/AbstractEngine.h"
-#include "core/EventQueueEngine.h"
 #include "core/G.h"
-#include "core/GameEngine.h"
+#include "core/engine/AbstractEngine.h"
+#include "core/engine/EventQueueEngine.h"
+#include "core/engine/GameEngine.h"
 #include "support/AppTest.h"
 
 namespace narvelle {

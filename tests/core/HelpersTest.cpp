@@ -1,7 +1,7 @@
 #include "core/GameUtil.h"
 #include "core/MathUtil.h"
-#include "core/Timer.h"
 #include "core/Util.h"
+#include "core/time/Timer.h"
 #include "platform/base/FileLock.h"
 #include "support/GameTest.h"
 

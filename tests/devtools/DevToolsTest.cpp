@@ -2,7 +2,7 @@
 
 #include "content/DataManager.h"
 #include "core/ConsoleButtons.h"
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 #include "devtools/DebugConsole.h"
 #include "devtools/Tester.h"
 #include "economy/PlayerManager.h"

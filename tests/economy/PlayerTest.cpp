@@ -1,5 +1,5 @@
 #include "characters/VotingManager.h"
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 #include "economy/CurrencyEngine.h"
 #include "economy/EconomyTest.h"
 #include "economy/Price.h"

@@ -1,4 +1,4 @@
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 #include "economy/PlayerManager.h"
 #include "economy/trophies/TrophyManager.h"
 #include "platform/base/Log.h"

@@ -2,7 +2,7 @@
 
 #include "characters/CharacterManager.h"
 #include "characters/VotingManager.h"
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 #include "economy/PlayerManager.h"
 #include "economy/rewards/RewardFactory.h"
 #include "economy/shop/GameItemManager.h"

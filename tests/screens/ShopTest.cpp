@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 #include "economy/PlayerManager.h"
 #include "economy/inventory/InventoryManager.h"
 #include "economy/rewards/GlobalRewardManager.h"

@@ -2,7 +2,7 @@
 
 #include "characters/CharacterManager.h"
 #include "characters/VotingManager.h"
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 #include "economy/PlayerManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"

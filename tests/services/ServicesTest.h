@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 #include "economy/PlayerManager.h"
 #include "platform/device/AdNetwork.h"
 #include "platform/device/PhonePlugin.h"

@@ -1,4 +1,4 @@
-#include "core/ODateTime.h"
+#include "core/time/ODateTime.h"
 #include "support/StoryTest.h"
 
 namespace narvelle {

@@ -3,7 +3,7 @@
 #include "app/Initializer.h"
 #include "content/Language.h"
 #include "core/GameConfig.h"
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 
 namespace narvelle {
 

@@ -1,7 +1,7 @@
 #include "support/StoryTest.h"
 
-#include "core/GameEngine.h"
 #include "core/NotEnoughCurrency.h"
+#include "core/engine/GameEngine.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 

@@ -1,5 +1,5 @@
 #include "content/DataManager.h"
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Preferences.h"
 #include "playtest/Reader.h"

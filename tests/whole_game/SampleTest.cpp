@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/LocalizationManager.h"
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 #include "economy/PlayerManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Label.h"

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "core/GameUtil.h"
-#include "core/ODateTime.h"
 #include "core/Util.h"
+#include "core/time/ODateTime.h"
 
 namespace narvelle {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ObjectPool.h"
+#include "core/collections/ObjectPool.h"
 #include "dialogue/NodeTraits.h"
 #include "dialogue/panels/ChoiceTimer.h"
 #include "dialogue/panels/UIDialogueButton.h"

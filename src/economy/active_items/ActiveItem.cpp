@@ -1,7 +1,7 @@
 #include "economy/active_items/ActiveItem.h"
 
-#include "core/EventQueueEngine.h"
 #include "core/G.h"
+#include "core/engine/EventQueueEngine.h"
 #include "economy/requirements/RequirementFactory.h"
 #include "platform/reflect/Reflect.h"
 

@@ -3,8 +3,8 @@
 #include "content/DataManager.h"
 #include "content/GameDBEngine.h"
 #include "core/Accessor.h"
-#include "core/Listing.h"
 #include "core/Refuse.h"
+#include "core/collections/Listing.h"
 #include "economy/PlayerManager.h"
 #include "platform/reflect/Reflect.h"
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "core/AbstractEngine.h"
 #include "core/G.h"
-#include "core/IndexedList.h"
+#include "core/collections/IndexedList.h"
+#include "core/engine/AbstractEngine.h"
 #include "economy/active_items/ActiveItem.h"
 #include "economy/active_items/TimeTravelHandler.h"
 

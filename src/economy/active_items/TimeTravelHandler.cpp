@@ -1,7 +1,7 @@
 #include "economy/active_items/TimeTravelHandler.h"
 
 #include "core/CDebug.h"
-#include "core/EventQueueEngine.h"
+#include "core/engine/EventQueueEngine.h"
 #include "economy/PlayerManager.h"
 
 namespace narvelle {

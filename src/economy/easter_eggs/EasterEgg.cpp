@@ -1,7 +1,7 @@
 #include "economy/easter_eggs/EasterEgg.h"
 
 #include "core/CDebug.h"
-#include "core/Listing.h"
+#include "core/collections/Listing.h"
 #include "economy/rewards/RewardFactory.h"
 #include "platform/reflect/Reflect.h"
 

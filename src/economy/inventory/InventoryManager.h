@@ -1,9 +1,9 @@
 #pragma once
 
 #include "content/records/CurrencyType.h"
-#include "core/AbstractEngine.h"
 #include "core/G.h"
-#include "core/IndexedList.h"
+#include "core/collections/IndexedList.h"
+#include "core/engine/AbstractEngine.h"
 #include "economy/inventory/Inventory.h"
 
 namespace narvelle {

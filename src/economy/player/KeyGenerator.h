@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/Timer.h"
+#include "core/time/Timer.h"
 
 namespace narvelle {
 

@@ -1,7 +1,7 @@
 #include "economy/shop/GameItem.h"
 
 #include "content/Localize.h"
-#include "core/ODateTime.h"
+#include "core/time/ODateTime.h"
 #include "economy/rewards/RewardFactory.h"
 #include "platform/reflect/Reflect.h"
 

@@ -4,7 +4,7 @@
 #include "content/DataManager.h"
 #include "content/GameDBEngine.h"
 #include "core/Accessor.h"
-#include "core/Listing.h"
+#include "core/collections/Listing.h"
 #include "economy/PlayerManager.h"
 #include "platform/base/Log.h"
 #include "platform/reflect/Reflect.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ObjectPool.h"
+#include "core/collections/ObjectPool.h"
 #include "minigames/hidden_object/HiddenObjectScore.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Image.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/AbstractEngine.h"
 #include "core/G.h"
-#include "core/IndexedList.h"
-#include "core/Timer.h"
+#include "core/collections/IndexedList.h"
+#include "core/engine/AbstractEngine.h"
+#include "core/time/Timer.h"
 #include "minigames/quiz/QuizHelpItem.h"
 #include "story/quiz/ChapterQuiz.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ObjectPool.h"
+#include "core/collections/ObjectPool.h"
 #include "ui/widgets/PlatinumKeyIconMode.h"
 
 namespace narvelle {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/records/UserSave.h"
-#include "core/AbstractEngine.h"
 #include "core/G.h"
+#include "core/engine/AbstractEngine.h"
 
 namespace narvelle {
 

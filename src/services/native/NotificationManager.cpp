@@ -1,7 +1,7 @@
 #include "services/native/NotificationManager.h"
 
 #include "core/Accessor.h"
-#include "core/Timer.h"
+#include "core/time/Timer.h"
 #include "economy/PlayerManager.h"
 #include "services/ThirdPartyManager.h"
 #include "services/native/INotifManager.h"

@@ -2,8 +2,8 @@
 
 #include "content/records/PlayerSave.h"
 #include "core/CDebug.h"
-#include "core/EventQueueEngine.h"
 #include "core/G.h"
+#include "core/engine/EventQueueEngine.h"
 #include "economy/PlayerManager.h"
 
 namespace narvelle {

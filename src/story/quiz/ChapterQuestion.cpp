@@ -1,6 +1,6 @@
 #include "story/quiz/ChapterQuestion.h"
 
-#include "core/Listing.h"
+#include "core/collections/Listing.h"
 #include "platform/reflect/Reflect.h"
 #include "story/Lists.h"
 

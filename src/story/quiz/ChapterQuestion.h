@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TreeObject.h"
+#include "core/collections/TreeObject.h"
 #include "story/quiz/ChapterQuestionAnswer.h"
 
 namespace narvelle {

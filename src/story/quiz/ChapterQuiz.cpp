@@ -2,7 +2,7 @@
 
 #include "core/CDebug.h"
 #include "core/G.h"
-#include "core/Listing.h"
+#include "core/collections/Listing.h"
 #include "economy/PlayerManager.h"
 #include "economy/rewards/RewardFactory.h"
 #include "platform/reflect/Reflect.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ObjectPool.h"
+#include "core/collections/ObjectPool.h"
 #include "ui/news/IndicatorItem.h"
 
 namespace narvelle {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/records/NewsRecords.h"
-#include "core/Timer.h"
+#include "core/time/Timer.h"
 #include "platform/base/Owner.h"
 #include "platform/render/Sprite.h"
 

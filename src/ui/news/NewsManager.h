@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/AbstractEngine.h"
 #include "core/G.h"
-#include "core/IndexedList.h"
+#include "core/collections/IndexedList.h"
+#include "core/engine/AbstractEngine.h"
 #include "ui/news/News.h"
 
 namespace narvelle {

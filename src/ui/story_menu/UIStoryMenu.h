@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ObjectPool.h"
+#include "core/collections/ObjectPool.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "ui/story_menu/ButtonStory.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ObjectPool.h"
+#include "core/collections/ObjectPool.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/ScrollView.h"
 #include "ui/story_menu/StoryTimeline.h"

@@ -1,7 +1,7 @@
 #include "screens/characters/award/UICharacterAward.h"
 
 #include "characters/VotingManager.h"
-#include "core/ODateTime.h"
+#include "core/time/ODateTime.h"
 #include "economy/shop/GameItemManager.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/tween/Tweens.h"

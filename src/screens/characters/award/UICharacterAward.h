@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/ObjectPool.h"
+#include "core/collections/ObjectPool.h"
 #include "platform/widgets/InputField.h"
 #include "screens/characters/award/ButtonAwardCategory.h"
 #include "screens/characters/award/ButtonAwardCharacterItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ObjectPool.h"
+#include "core/collections/ObjectPool.h"
 #include "screens/characters/popups/ButtonExpression.h"
 #include "screens/characters/previews/PreviewExpression.h"
 #include "ui/framework/UIPopup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ObjectPool.h"
+#include "core/collections/ObjectPool.h"
 #include "economy/rewards/Reward.h"
 #include "platform/widgets/ScrollView.h"
 #include "screens/characters/popups/CharacterItem.h"

@@ -1,8 +1,8 @@
-#include "core/GameEngine.h"
+#include "core/engine/GameEngine.h"
 
 #include "core/Accessor.h"
 #include "core/CDebug.h"
-#include "core/ODateTime.h"
+#include "core/time/ODateTime.h"
 #include "platform/base/Time.h"
 #include "platform/reflect/Reflect.h"
 

@@ -1,4 +1,4 @@
-#include "core/ODateTime.h"
+#include "core/time/ODateTime.h"
 
 #include "platform/base/Context.h"
 #include "platform/base/Log.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/IEngine.h"
+#include "core/engine/IEngine.h"
 
 namespace narvelle {
 

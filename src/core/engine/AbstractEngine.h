@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/EngineBase.h"
 #include "core/Singleton.h"
+#include "core/engine/EngineBase.h"
 
 namespace narvelle {
 

@@ -1,4 +1,4 @@
-#include "core/EventQueueEngine.h"
+#include "core/engine/EventQueueEngine.h"
 
 #include "core/Accessor.h"
 #include "core/CDebug.h"

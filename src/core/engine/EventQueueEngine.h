@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "core/AbstractEngine.h"
-#include "core/EventItem.h"
+#include "core/engine/AbstractEngine.h"
+#include "core/engine/EventItem.h"
 #include "platform/base/Routine.h"
 
 namespace narvelle {

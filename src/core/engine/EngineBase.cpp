@@ -1,4 +1,4 @@
-#include "core/EngineBase.h"
+#include "core/engine/EngineBase.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/IEngine.h"
 #include "core/SingletonBehaviour.h"
+#include "core/engine/IEngine.h"
 
 namespace narvelle {
 

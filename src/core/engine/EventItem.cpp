@@ -1,4 +1,4 @@
-#include "core/EventItem.h"
+#include "core/engine/EventItem.h"
 
 #include "core/Redacted.h"
 #include "platform/base/Strings.h"

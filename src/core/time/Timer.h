@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ODateTime.h"
+#include "core/time/ODateTime.h"
 #include "platform/base/Enum.h"
 
 namespace narvelle {

@@ -1,4 +1,4 @@
-#include "core/TreeObject.h"
+#include "core/collections/TreeObject.h"
 
 #include "platform/base/Format.h"
 
