@@ -89,6 +89,7 @@ private:
 /// Reads the first five chapters four times, and draws one frame before each of the reader's taps.
 void TwentyChaptersInAWindow(benchmark::State& state) {
     for (auto _ : state) {
+        malloc_trim(0);  // or the growth would hide in what earlier benchmarks have freed
         DrawnGame game;
         Reader reader(game.Stage.App());
         reader.OpenStory(0);
