@@ -4,13 +4,12 @@
 
 #include "core/Accessor.h"
 #include "economy/PlayerManager.h"
-#include "platform/base/Time.h"
 #include "platform/reflect/Reflect.h"
 
 namespace narvelle {
 namespace {
 
-/// The collected frame time over which a change is spread.
+/// The seconds over which a change is spread.
 constexpr double kSpreadSeconds = 2;
 
 }  // namespace
@@ -39,11 +38,17 @@ void CurrencyEngine::StartEngine() {
     DisplayOf(CurrencyType::VadUzid).Target = player.VadUzid();
     DisplayOf(CurrencyType::Key).Target = player.Key();
     DisplayOf(CurrencyType::Exp).Target = player.Exp();
+    _timeElapsed = 0;
     AbstractEngine::StartEngine();
 }
 
+// Collecting only the frame before each update would stretch a change over six times its spread at 60 frames a second.
+void CurrencyEngine::UpdateTimeElapsed(double timeElapsed) {
+    _timeElapsed += timeElapsed;
+    AbstractEngine::UpdateTimeElapsed(timeElapsed);
+}
+
 void CurrencyEngine::UpdateEngine() {
-    _timeElapsed += Time::Delta();
     if (_timeElapsed < _stepInterval) return;
     const double seconds = std::exchange(_timeElapsed, 0);
     for (const auto& currency : Enumerators<CurrencyType>()) Step(currency.Value, seconds);

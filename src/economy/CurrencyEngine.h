@@ -14,7 +14,7 @@ public:
     /// The displayed value, what is still to be shown, and the currency.
     Event<double, double, CurrencyType> OnCurrencyChanged;
 
-    /// The frame time that is collected before a step; with 0 every update makes one.
+    /// The time that is collected before a step; with 0 every update makes one.
     double StepInterval() const { return _stepInterval; }
     void SetStepInterval(double seconds) { _stepInterval = seconds; }
 
@@ -22,6 +22,8 @@ public:
     void PreInit() override;
     void InitializeEngine() override;
     void StartEngine() override;
+    /// Collects every frame's time, not only the time of the frames that update.
+    void UpdateTimeElapsed(double timeElapsed) override;
     void UpdateEngine() override;
 
 private:

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "characters/VotingManager.h"
 #include "core/engine/GameEngine.h"
 #include "economy/CurrencyEngine.h"
@@ -208,15 +210,34 @@ TEST_F(PlayerTest, TheDisplayedMoneyAlwaysArrivesAtTheBalance) {
     // A payment while most of a gain has been shown: smaller than the gain, equal to it, and larger.
     for (double payment : {50, 100, 130}) {
         Add(Money, 100);
-        app->RunSeconds(10);
+        app->RunSeconds(1.5);
         EXPECT_GT(shown.size(), 10u);
         EXPECT_LT(shown.back(), Player().Money());
         Add(Money, -payment);
-        app->RunSeconds(13);
+        app->RunSeconds(3);
         EXPECT_EQ(shown.back(), Player().Money()) << payment;
         shown.clear();
         app->RunSeconds(1);
         EXPECT_TRUE(shown.empty());
+    }
+}
+
+TEST_F(PlayerTest, TheDisplayCountsEachChangeOutInTwoSeconds) {
+    Boot();
+    std::map<CurrencyType, double> shown;
+    G::Currency()->OnCurrencyChanged.Subscribe(this,
+                                               [&](double value, double, CurrencyType type) { shown[type] = value; });
+    // The free keys are shown on their own, counted from 0.
+    const struct {
+        CurrencyType Type;
+        double Change, StartsAt;
+    } changes[] = {{VadUzid, 10, 0}, {Key, 4, 1}, {Money, -60, 100}, {FreeKey, 2, 0}};
+    for (const auto& [type, change, startsAt] : changes) {
+        Add(type, change);
+        app->RunSeconds(1);
+        EXPECT_NEAR(shown[type], startsAt + change / 2, std::abs(change) / 10) << ToText(type);
+        app->RunSeconds(1.2);
+        EXPECT_EQ(shown[type], startsAt + change) << ToText(type);
     }
 }
 
