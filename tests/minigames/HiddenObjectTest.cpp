@@ -46,11 +46,17 @@ protected:
         Player().Reach("buttonHint");
     }
 
+    void TapWanted() {
+        ASSERT_TRUE(stage.App().RunUntil([] { return Game().FirstWanted(); }));
+        Player().TapAt(Game().FirstWanted()->Object()->WorldPosition());
+    }
+
+    /// Each find with its tally, which follows the find's star.
     void Find(int count, double pause = 0.4) {
         for (int i = 0; i < count; ++i) {
             Player().Wait(pause);
-            ASSERT_TRUE(stage.App().RunUntil([] { return Game().FirstWanted(); }));
-            Player().TapAt(Game().FirstWanted()->Object()->WorldPosition());
+            TapWanted();
+            Player().Wait(0.3);
         }
     }
 
@@ -59,7 +65,10 @@ protected:
 
 TEST_F(HiddenObjectTest, FastFindsBuildAComboAndSlowOnesAndMissesBreakIt) {
     Open(3);
-    Find(1);
+    TapWanted();
+    EXPECT_EQ(Text("textScore"), "0%");
+    EXPECT_EQ(Text("textObjectRemaining"), "10");
+    Player().Wait(0.3);
     EXPECT_EQ(Text("textCombo"), "0x");
     EXPECT_EQ(Text("textScore"), "10.00%");
     Find(1, 2.5);

@@ -30,12 +30,15 @@ void ComboMeter::Advance(float seconds) {
     if (_timeLeft <= 0) Stop();
 }
 
-void ComboMeter::AddFind(Vec2 position, GameHiddenObjectData& data) {
+std::size_t ComboMeter::RateFind(GameHiddenObjectData& data) {
     const std::size_t speed = SpeedClass();
     ++data.scoreComboStar.at(speed);
     spriteComboStar->SetSprite(listStarSprite.at(speed));
     animatorComboStar->SetTrigger("show");
+    return speed;
+}
 
+void ComboMeter::AddFind(std::size_t speed, Vec2 position, GameHiddenObjectData& data) {
     const bool wasRunning = _timeLeft > 0;
     SetTimeLeft(timeComboStarMax[0]);
     if (!wasRunning) return;

@@ -16,8 +16,11 @@ public:
     void Reset();
     /// Runs the combo timer down.
     void Advance(float seconds);
-    /// Enters a find at that world position into the tally.
-    void AddFind(Vec2 position, GameHiddenObjectData& data);
+    /// Rates a find by the time since the last one, shows its star and counts it in the tally. The speed class.
+    std::size_t RateFind(GameHiddenObjectData& data);
+    /// Restarts the combo timer after a find of that speed class at that world position, and goes on with the combo
+    /// or breaks it.
+    void AddFind(std::size_t speed, Vec2 position, GameHiddenObjectData& data);
     void Stop();
 
 private:

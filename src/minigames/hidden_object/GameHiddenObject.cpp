@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kButtons = 6;
 constexpr double kResultsDelay = 3;
+constexpr double kStarSeconds = 0.25;
 constexpr std::string_view kMaskingMark = "M-";
 
 int Quota() {
@@ -72,8 +73,7 @@ void GameHiddenObject::Reset() {
         Tweens::KillAll(icon);
         icon->SetAlpha(1);
     }
-    Tweens::KillAll(hintEffect);
-    hintEffect->SetActive(false);
+    HideHintEffect();
     panelGameOver->SetActive(false);
     Init();
 }
@@ -146,19 +146,26 @@ void GameHiddenObject::OnPointerDown(const PointerEvent& event) {
     if (!_isGameActive) return;
     for (const BoxCollider* hit : BoxCollider::AllAt(event.Position)) {
         const auto* object = hit->Object()->GetComponent<HiddenObject>();
-        if (ButtonHiddenObject* button = object ? FindButton(object->Name()) : nullptr) return createCombo(button);
+        if (ButtonHiddenObject* button = object ? FindButton(object->Name()) : nullptr) {
+            StartRoutine(createCombo(button));
+            return;
+        }
     }
     comboMeter->Stop();
 }
 
-void GameHiddenObject::createCombo(ButtonHiddenObject* button) {
+Routine GameHiddenObject::createCombo(ButtonHiddenObject* button) {
     HiddenObject* object = button->Wanted();
+    const Vec2 position = object->Object()->WorldPosition();
     ++_data.totalObject;
     object->Founded(button, this);
-    comboMeter->AddFind(object->Object()->WorldPosition(), _data);
+    const std::size_t speed = comboMeter->RateFind(_data);
+    co_await Seconds(kStarSeconds);
+
+    comboMeter->AddFind(speed, position, _data);
     textObjectRemaining->SetText(ToText(_objectsToFind - _data.totalObject));
     textScore->SetText(FormatF(100.0 * _data.totalObject / _objectsToFind, 2) + "%");
-    if (_data.totalObject < _objectsToFind) return;
+    if (_data.totalObject < _objectsToFind) co_return;
     _isGameActive = false;
     After(kResultsDelay, [this] { GameOver(); });
 }
@@ -179,7 +186,6 @@ Routine GameHiddenObject::RunHint(ButtonHiddenObject* button) {
     const Vec2 target = object->Object()->WorldPosition();
     const std::size_t index = containerHint->Children().size() - _data.numberHintRemaining;
     Tweens::Fade(containerHint->Children().at(index)->GetComponent<Image>(), 0, 0.5f);
-    hintEffect->SetScale({1, 1});
     hintEffect->SetWorldPosition(arrayHintPosition.at(index)->WorldPosition());
     hintEffect->SetActive(true);
     Tweens::Move(hintEffect, target, 1).SetDelay(0.5f);
@@ -191,10 +197,15 @@ Routine GameHiddenObject::RunHint(ButtonHiddenObject* button) {
     co_await Seconds(0.25);
 
     Tweens::Scale(hintEffect, 0.0f, 0.25f);
-    --_data.numberHintRemaining;
     co_await Seconds(0.25);
+    HideHintEffect();
+    --_data.numberHintRemaining;
+}
+
+void GameHiddenObject::HideHintEffect() {
     Tweens::KillAll(hintEffect);
     hintEffect->SetActive(false);
+    hintEffect->SetScale({1, 1});
 }
 
 void GameHiddenObject::UI_ButtonExpandPressed() {

@@ -45,11 +45,13 @@ private:
     void Init();
     void startGame();
     void CollectObjects();
-    void createCombo(ButtonHiddenObject* button);
+    /// The find of the button's object. The tally and the labels follow its star a moment later.
+    Routine createCombo(ButtonHiddenObject* button);
     /// The first button that asks for an object of that name, or for any object when the name is empty.
     ButtonHiddenObject* FindButton(std::string_view name = {}) const;
     Routine RunClock();
     Routine RunHint(ButtonHiddenObject* button);
+    void HideHintEffect();
 
     /// Keeps the id that the scene gives, in place of the current chapter's.
     bool isTesting = false;
