@@ -78,6 +78,7 @@ TEST_F(Desktop, LinksOutlastARestartUntilTheyAreUndone) {
     Tap("Cancel");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(G::Player()->IsFacebookLoggedOn());
+    EXPECT_TRUE(G::User()->Accounts().empty());
     EXPECT_FALSE(G::User()->IsAffiliateUser());
 
     LogIn(G::ThirdParty()->Facebook());
