@@ -37,7 +37,7 @@ void Chapter::addNormalSubChapter(SubChapter* subChapter) {
     if (!_currentSubChapter) {
         _currentSubChapter = subChapter;
     } else if (subChapter->GetFirstSubChapter() != _currentSubChapter->GetFirstSubChapter()) {
-        // A reset, or the end of time travel, locks a bonus sub-chapter again but leaves it in the chain.
+        // The end of time travel locks a bonus sub-chapter again but leaves it in the chain.
         _currentSubChapter->AddNode(subChapter);
     }
     _firstSubChapter = _currentSubChapter->GetFirstSubChapter();
@@ -98,6 +98,8 @@ bool Chapter::IsEndOfSubChapter() const {
 
 void Chapter::Unlock() {
     CDebug::Log("Chapter.Unlock : {}", this);
+    // Time travel may have ended since the last play.
+    unlinkLockedBonusSubChapters();
     SetUnlocked(true);
     if (_currentSubChapter) {
         _currentSubChapter->Unlock(false);
@@ -171,9 +173,27 @@ void Chapter::Reset() {
         (*reward)->Reset();
     }
     for (SubChapter* subChapter : SubChapters()) subChapter->Reset();
+    for (SubChapter* bonus : _bonusSubChapters) bonus->Reset();
+    unlinkLockedBonusSubChapters();
     MoveFirst();
     for (Character* character : _characters) character->Reset();
-    for (SubChapter* bonus : _bonusSubChapters) bonus->Reset();
+}
+
+// As at the next launch, a locked bonus sub-chapter has no place in the chain. Left there, a replay would walk into it
+// and charge for it unasked, or play it for nothing when the player is short.
+void Chapter::unlinkLockedBonusSubChapters() {
+    for (SubChapter* bonus : _bonusSubChapters) {
+        const bool linked = bonus->Prev() || bonus->Next() || bonus == _firstSubChapter;
+        if (bonus->Unlocked() || !linked) continue;
+        SubChapter* prev = bonus->Prev();
+        SubChapter* next = bonus->Next();
+        if (prev) prev->SetNext(next);
+        if (next) next->SetPrev(prev);
+        bonus->SetPrev(nullptr);
+        bonus->SetNext(nullptr);
+        if (_firstSubChapter == bonus) _firstSubChapter = next;
+        if (_currentSubChapter == bonus) _currentSubChapter = next ? next : prev;
+    }
 }
 
 void Chapter::AddHistory(const SubChapter* subChapter) {

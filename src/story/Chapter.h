@@ -136,6 +136,7 @@ public:
 
 private:
     void addNormalSubChapter(SubChapter* subChapter);
+    void unlinkLockedBonusSubChapters();
     void completeSubChapter();
     void unlockCharacters();
     void fetchReward();

@@ -93,6 +93,26 @@ TEST_F(Chapters, ABonusSubChapterJoinsOnce) {
     EXPECT_THAT(Chain(1), ElementsAre(10, 12, 13, 11));
 }
 
+TEST_F(Chapters, AReplayLeavesOutABonusSubChapterThatIsLockedAgain) {
+    db.ActiveItems.Add({.Id = 1, .Duration = 600, .EventHandler = "TimeTravelEvent"});
+    Begin();
+    ASSERT_TRUE(G::Chapter()->UnlockBonusSubChapter(11, false));
+    Play(1);
+    EXPECT_THAT(Chain(1), ElementsAre(10, 12, 13)) << "locked by the reset";
+
+    ASSERT_TRUE(G::ActiveItem()->Activate("TimeTravelEvent", true));
+    app->RunSeconds(1);
+    Relaunch();
+    Play(1);
+    EXPECT_THAT(Chain(1), ElementsAre(10, 12, 13, 11)) << "open while time travels";
+    app->RunSeconds(600);
+    ASSERT_FALSE(G::Player()->TimeTravelActivated());
+    const Wallet before = Balances();
+    Play(1);
+    EXPECT_EQ(Balances().Coins, before.Coins) << "not bought unasked";
+    EXPECT_THAT(Chain(1), ElementsAre(10, 12, 13));
+}
+
 TEST_F(Chapters, AChoiceIsChargedOnceAndOnlyWhenThePlayerCanPay) {
     db.ChapterChoices.Add({.ChoiceNumber = 3, .SubChapterId = 10, .Price = 20, .CurrencyType = CurrencyType::VadUzid});
     Begin();
