@@ -1,9 +1,11 @@
 #include "audio/SoundManager.h"
+#include "dialogue/UIDialogue.h"
 #include "economy/PlayerManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Strings.h"
 #include "platform/widgets/Label.h"
 #include "playtest/Reader.h"
+#include "story/ChapterManager.h"
 #include "support/SampleOnFakeServer.h"
 
 namespace narvelle {
@@ -64,6 +66,24 @@ TEST_F(DialoguePlayerTest, ALinesSoundPlays) {
     const AudioSource* source = G::Sound()->CurrentBGMSource();
     EXPECT_EQ(ToText(source->Clip()), "amb_fog");
     EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(DialoguePlayerTest, FastForwardCompletesTheSubChaptersUpToTheLastAndOffersTheEnd) {
+    StartChapter();
+    ReadUntil("Every evening");
+    Chapter* chapter = G::Chapter()->CurrentChapter();
+    const std::vector<SubChapter*> chain = chapter->SubChapters();
+    ASSERT_GE(chain.size(), 3u);
+    Scene::Find("UIDialogue")->GetComponent<UIDialogue>()->UI_EndDialogue();
+
+    Playtest player(*app);
+    player.Expect("PopupChapterEnded");
+    EXPECT_EQ(chapter->CurrentSubChapter(), chain.back());
+    for (const SubChapter* subChapter : chain) EXPECT_EQ(subChapter->Completed(), subChapter != chain.back());
+    EXPECT_FALSE(G::Chapter()->HasCompleted(chapter));
+    player.Tap("PopupChapterEnded/continueButton");
+    player.Expect("PopupChapterResult");
+    EXPECT_TRUE(G::Chapter()->HasCompleted(chapter));
 }
 
 TEST_F(DialoguePlayerTest, LevelsEarnedAtOnceAreCelebratedOneAfterTheOther) {

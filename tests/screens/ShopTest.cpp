@@ -4,13 +4,16 @@
 #include "economy/PlayerManager.h"
 #include "economy/inventory/InventoryManager.h"
 #include "economy/rewards/GlobalRewardManager.h"
+#include "platform/base/Strings.h"
 #include "platform/bundles/Resources.h"
 #include "platform/widgets/Canvas.h"
 #include "playtest/GameStage.h"
 #include "playtest/Playtest.h"
+#include "playtest/Reader.h"
 #include "screens/inventory/UIPanelInventory.h"
 #include "screens/shop/UIPanelGameShop.h"
 #include "screens/shop/UIPanelGlobalRewards.h"
+#include "support/SampleOnFakeServer.h"
 #include "ui/framework/UIPopupManager.h"
 
 namespace narvelle {
@@ -86,6 +89,35 @@ TEST_F(ShopTest, ConvertingTakesItemsInOrderAndLeavesTheRest) {
     EXPECT_EQ(items[2]->Value(), 1);
     player.Tap("buttonConvert");
     player.Expect("You don't have enough Icon.");
+}
+
+class PlatinumKeysTest : public SampleOnFakeServer {};
+
+TEST_F(PlatinumKeysTest, TheTabConvertsAtTheRateOfTheDatabase) {
+    struct Case {
+        int ItemsPerKey;
+        int Keys;
+        std::string Left;
+    };
+    for (const Case& rate : {Case{4, 5, "0 0 1"}, Case{12, 1, "0 0 9"}}) {
+        SCOPED_TRACE(rate.ItemsPerKey);
+        server->Publish("GameDB.json",
+                        Strings::Replace(Original("GameDB.json"), "\"InventoryToPlatinumKeyRequired\":10",
+                                         Format("\"InventoryToPlatinumKeyRequired\":{}", rate.ItemsPerKey)));
+        StartGame();
+        Reader(*app).OpenStory(0);
+        const auto& items = G::Inventory()->Inventories();
+        for (int i = 0; i < 3; ++i) items[i]->SetValue(std::array{7, 5, 9}[i]);
+
+        const double before = G::Player()->PlatinumKey();
+
+        Playtest player(*app);
+        player.Tap("avatarButton");
+        player.Tap("tabPlatinumKeys");
+        player.Tap("buttonConvert");
+        EXPECT_EQ(G::Player()->PlatinumKey() - before, rate.Keys);
+        EXPECT_EQ(Format("{} {} {}", items[0]->Value(), items[1]->Value(), items[2]->Value()), rate.Left);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/inventory/PanelInventoryPlatinumKeys.h"
 
 #include "core/CDebug.h"
+#include "economy/PlayerManager.h"
 #include "economy/Price.h"
 #include "economy/inventory/InventoryManager.h"
 #include "platform/reflect/Reflect.h"
@@ -11,7 +12,8 @@
 namespace narvelle {
 namespace {
 
-constexpr int kItemsPerKey = 10;
+/// The rate of the conversion itself, so that the tab never offers a key that the conversion would refuse.
+int ItemsPerKey() { return std::max(G::Player()->InventoryToPlatinumKeyRequired(), 1); }
 
 }  // namespace
 
@@ -34,7 +36,7 @@ void PanelInventoryPlatinumKeys::UpdateConvertData() {
         icon->icon->SetGrayscale(held <= 0);
         icon->textHeld->SetText(Format("{}x", held));
     });
-    platinumToBeConverted = ToInt(totalCollected) / kItemsPerKey;
+    platinumToBeConverted = ToInt(totalCollected) / ItemsPerKey();
     totalCollectedAmount->SetText(ToText(totalCollected));
     platinumAmount->SetText(ToText(platinumToBeConverted));
 }
@@ -42,7 +44,7 @@ void PanelInventoryPlatinumKeys::UpdateConvertData() {
 void PanelInventoryPlatinumKeys::OnConvertClick() {
     if (platinumToBeConverted <= 0) return G::Popup()->ShowBuyItemError(CurrencyType::Icon);
     InventoryManager::RequestList requestList;
-    int remaining = platinumToBeConverted * kItemsPerKey;
+    int remaining = platinumToBeConverted * ItemsPerKey();
     for (Inventory* item : G::Inventory()->Inventories()) {
         const int taken = std::clamp(ToInt(item->Value()), 0, remaining);
         if (taken > 0) requestList.push_back({item, taken});
