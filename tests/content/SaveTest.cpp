@@ -163,6 +163,22 @@ TEST_F(SaveTest, AStoreThatCannotBeOpenedIsToldAndTheGameStillStarts) {
     EXPECT_THAT(Told(), ElementsAre(StorageProblem::CannotWrite));
 }
 
+TEST_F(SaveTest, AStoreThatCanOnlyBeReadIsToldAndTheSavedGameGoesOn) {
+    Boot();
+    History() = ".1.";
+    app.reset();
+    // Its journal can't be made, as in a folder that may only be read.
+    const Path journal = setup.DataFolder / "preferences/preferences.db-wal";
+    ASSERT_TRUE(std::filesystem::create_directory(journal));
+    Boot();
+    EXPECT_EQ(History(), ".1.");
+    EXPECT_THAT(Told(), ElementsAre(StorageProblem::CannotWrite));
+    History() = ".2.";
+    app.reset();
+    std::filesystem::remove(journal);
+    EXPECT_THAT(OnDisk(), HasSubstr(".1."));
+}
+
 TEST_F(SaveTest, TheDumpOfTheUserDataHoldsNoPassword) {
     debugConsole = true;
     Boot();

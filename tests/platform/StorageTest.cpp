@@ -58,6 +58,23 @@ TEST_F(StorageTest, AnUnreadableStoreIsLeftAlone) {
     EXPECT_EQ(Files::Read(file), damaged);
 }
 
+TEST_F(StorageTest, AStoreThatCannotBeWrittenIsReadAsItStands) {
+    ASSERT_TRUE(Service<Preferences>().SetString("save", "progress"));
+    app.reset();
+    // Its journal can't be made, as in a folder that may only be read.
+    const Path journal = setup.DataFolder / "preferences/preferences.db-wal";
+    ASSERT_TRUE(std::filesystem::create_directory(journal));
+    Restart();
+    EXPECT_EQ(Service<Preferences>().GetString("save"), "progress");
+    EXPECT_FALSE(Service<Preferences>().SetString("save", "later"));
+    EXPECT_THAT(Service<Preferences>().Problem(), HasSubstr("preferences.db"));
+
+    app.reset();
+    std::filesystem::remove(journal);
+    Restart();
+    EXPECT_EQ(Service<Preferences>().GetString("save"), "progress");
+}
+
 TEST_F(StorageTest, OnlyThisDevicesKeyOpensAnUnchangedSecret) {
     const std::string stored = Service<KeyStore>().Protect("hunter2");
     EXPECT_THAT(stored, testing::Not(HasSubstr("hunter2")));

@@ -6,13 +6,38 @@
 
 namespace narvelle {
 
-Database::Database(const Path& file) : _file(file), _connection(nullptr, sqlite3_close) {
+namespace {
+
+/// The file's name as SQLite reads it with `immutable`, which only a URI can carry.
+std::string ImmutableUri(const Path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        uri += c == '%' ? "%25" : c == '?' ? "%3F" : c == '#' ? "%23" : std::string(1, c);
+    }
+    return uri + "?immutable=1";
+}
+
+std::string InNewFolder(const Path& file) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
+    return file.string();
+}
+
+}  // namespace
+
+Database::Database(const std::string& name, const Path& file, int flags)
+    : _file(file), _connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    const int result = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     _connection.reset(connection);
     if (result != SQLITE_OK) Fail();
+}
+
+Database Database::ReadOnly(const Path& file) {
+    return Database(ImmutableUri(file), file, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+Database::Database(const Path& file) : Database(InNewFolder(file), file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
     // A save is one value of megabytes, and every page of it costs system calls.
     Run("PRAGMA page_size=32768");
     Run("PRAGMA journal_mode=WAL");

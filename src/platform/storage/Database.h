@@ -20,6 +20,9 @@ public:
 
     /// Makes the file and its folder when they are missing.
     explicit Database(const Path& file);
+    /// Reads the file as it stands, changing nothing beside it, for a folder that can't be written. The changes of an
+    /// interrupted run that are still in its journal are not seen.
+    static Database ReadOnly(const Path& file);
 
     /// Runs one statement with a text for each "?", and returns the rows as texts.
     std::vector<Row> Run(std::string_view sql, std::initializer_list<std::string_view> parameters = {});
@@ -27,6 +30,7 @@ public:
     void Transact(const std::function<void()>& work);
 
 private:
+    Database(const std::string& name, const Path& file, int flags);
     [[noreturn]] void Fail() const;
 
     Path _file;

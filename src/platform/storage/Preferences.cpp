@@ -5,14 +5,22 @@
 
 namespace narvelle {
 
+namespace {
+
+constexpr const char* kSelectAll = "SELECT key, value FROM preferences";
+
+}  // namespace
+
 Preferences::Preferences() {
+    const Path file = Application::DataFolder() / "preferences" / "preferences.db";
     try {
-        Database database(Application::DataFolder() / "preferences" / "preferences.db");
+        Database database(file);
         database.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-        for (auto& row : database.Run("SELECT key, value FROM preferences")) _values[row[0]] = std::move(row[1]);
+        for (auto& row : database.Run(kSelectAll)) _values[row[0]] = std::move(row[1]);
         _database = std::move(database);
     } catch (const FileError& error) {
         Report(error);
+        ReadAsItStands(file);
     }
 }
 
@@ -72,6 +80,15 @@ bool Preferences::Flush() {
     _unwritten.clear();
     _problem.clear();
     return true;
+}
+
+void Preferences::ReadAsItStands(const Path& file) {
+    // A folder that can't be written still holds the player's game, which is better shown than a new one.
+    try {
+        for (auto& row : Database::ReadOnly(file).Run(kSelectAll)) _values[row[0]] = std::move(row[1]);
+    } catch (const FileError&) {
+        _values.clear();
+    }
 }
 
 void Preferences::Report(const FileError& error) {

@@ -36,9 +36,11 @@ public:
 
 private:
     bool Flush();
+    void ReadAsItStands(const Path& file);
     void Report(const FileError& error);
 
-    std::optional<Database> _database;  ///< none when the stored values could not be read; they are then left alone
+    /// None when the store could not be opened for writing; it is then left alone, and read as it stands if it can be.
+    std::optional<Database> _database;
     std::map<std::string, std::string> _values;
     std::set<std::string> _unwritten;
     std::string _problem;
