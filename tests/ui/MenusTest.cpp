@@ -4,6 +4,7 @@
 #include "core/GameConfig.h"
 #include "economy/PlayerManager.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/Label.h"
 #include "playtest/GameStage.h"
 #include "services/account/UserManager.h"
 #include "story/ChapterManager.h"
@@ -128,6 +129,17 @@ TEST_F(MenusTest, TheDailyLoginShowsOnceADayAndGoesWithTheScene) {
     Player().Wait(2);
     EXPECT_EQ(Scene::Name(), "SceneCharacterAward");
     EXPECT_FALSE(G::Popup()->floatingMainMenu->dailyLogin->ActiveSelf());
+}
+
+TEST_F(MenusTest, TheNewsThatOpenOnTheStoryMenuTurnAndCountDown) {
+    Tap({"buttonPlay"});
+    Player().Expect("Welcome to Narvelle");
+    Player().Expect("The Character Awards");
+    Player().Expect("Ends in");
+    const Label* countdown = Scene::Find("_textTimer")->GetComponent<Label>();
+    const std::string shown = countdown->Text();
+    Player().Wait(1.5);
+    EXPECT_NE(countdown->Text(), shown);
 }
 
 TEST_F(MenusTest, ScreensOpenedBeforeAStoryIsChosenLeadBackToTheStories) {

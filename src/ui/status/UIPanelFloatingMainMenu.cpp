@@ -40,9 +40,10 @@ void UIPanelFloatingMainMenu::OnChangeState(StateMenu state) {
 }
 
 void UIPanelFloatingMainMenu::Show() {
-    // Everything in it takes the current skin and language as it is shown.
-    SetActive(false);
     SetActive(true);
+    // The bar takes the current skin and closes its extra menu as it is shown again. What else is open stays as it is,
+    // since hiding it would end its routines: the news board that opens on the story menu would stand still.
+    mainMenuRT->SetActive(false);
     mainMenuRT->SetActive(true);
     PlaceBar(showMainMenuPos);
     panelGlobalReward->Init();
