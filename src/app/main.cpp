@@ -31,7 +31,11 @@ void Play(const CommandLine& arguments) {
         GameConfig::Instance();
         context.Get<Log>().OpenFile(arguments.DataFolder / "logs" / "narvelle.log");
         context.Get<Log>().EchoToTerminal = arguments.Verbose;
-        if (auto device = AudioDevice::OpenDefault()) context.Provide<AudioDevice>(std::move(device));
+        if (auto device = AudioDevice::OpenDefault()) {
+            context.Provide<AudioDevice>(std::move(device));
+        } else {
+            Log::Warning("There is no sound device, so the game is silent");
+        }
         context.Provide<LinkOpener>(std::make_shared<BrowserLinkOpener>());
     };
     try {
