@@ -42,13 +42,8 @@ void CurrencyEngine::StartEngine() {
     AbstractEngine::StartEngine();
 }
 
-// Collecting only the frame before each update would stretch a change over six times its spread at 60 frames a second.
-void CurrencyEngine::UpdateTimeElapsed(double timeElapsed) {
-    _timeElapsed += timeElapsed;
-    AbstractEngine::UpdateTimeElapsed(timeElapsed);
-}
-
 void CurrencyEngine::UpdateEngine() {
+    _timeElapsed += TimeSinceLastUpdate();
     if (_timeElapsed < _stepInterval) return;
     const double seconds = std::exchange(_timeElapsed, 0);
     for (const auto& currency : Enumerators<CurrencyType>()) Step(currency.Value, seconds);

@@ -22,8 +22,6 @@ public:
     void PreInit() override;
     void InitializeEngine() override;
     void StartEngine() override;
-    /// Collects every frame's time, not only the time of the frames that update.
-    void UpdateTimeElapsed(double timeElapsed) override;
     void UpdateEngine() override;
 
 private:

@@ -11,7 +11,6 @@
 #include "core/collections/Listing.h"
 #include "economy/IPurchasable.h"
 #include "economy/StatisticEngine.h"
-#include "platform/base/Time.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/storage/Preferences.h"
 
@@ -72,7 +71,7 @@ void PlayerManager::StartEngine() {
 
 void PlayerManager::UpdateEngine() {
     checkKeyGenerator();
-    if (!_levelUpNotice.Advance(Time::Delta())) return;
+    if (!_levelUpNotice.Advance(TimeSinceLastUpdate())) return;
     CDebug::Log("fireOnLevelUp");
     if (OnLevelUp.HasListeners()) OnLevelUp.Raise(Level(), _levelUpNotice.Rewards(), IsNextLevelDue());
     _levelUpNotice.ClearRewards();

@@ -158,6 +158,23 @@ TEST_F(PlayerTest, ALargeGainClimbsOneLevelForEachCheck) {
     EXPECT_EQ(Player().GetNextLevelExp(), 10000);
 }
 
+TEST_F(PlayerTest, ALevelUpIsAnnouncedHalfASecondLaterWhateverTheFrameRate) {
+    const double frameRates[] = {60, 20, 30, 144};
+    for (int level = 2; level <= 1 + std::ssize(frameRates); ++level)
+        db.PlayerLevels.Add({.Id = level, .Trigger = "Player.Exp >= 10"});
+    Boot();
+    Listen(Player().OnLevelUp, "level up");
+    for (const double frameRate : frameRates) {
+        Add(Exp, 10);
+        double waited = 0;
+        // Fed as the game engine feeds it, one frame at a time.
+        for (; heard.empty() && waited < 5; waited += 1 / frameRate) Player().UpdateTimeElapsed(1 / frameRate);
+        EXPECT_EQ(TakeHeard(), "level up") << frameRate;
+        EXPECT_NEAR(waited, 0.5, 0.15) << frameRate;
+    }
+    EXPECT_EQ(Player().Level(), 5);
+}
+
 TEST_F(PlayerTest, ALevelsOwnExperienceCanReachTheNext) {
     AddReward(1, RewardType::Exp, 25);
     db.PlayerLevels = {{.Id = 2, .Trigger = "Player.Exp >= 10", .RewardTemplateId = 1},

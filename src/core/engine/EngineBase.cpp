@@ -1,6 +1,7 @@
 #include "core/engine/EngineBase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/CDebug.h"
 
@@ -42,8 +43,10 @@ void EngineBase::ResetEngine() {
 
 void EngineBase::UpdateTimeElapsed(double timeElapsed) {
     _timeElapsed += timeElapsed;
+    _timeCollected += timeElapsed;
     if (_timeElapsed < UpdateInterval()) return;
     _timeElapsed -= UpdateInterval();
+    _timeSinceLastUpdate = std::exchange(_timeCollected, 0);
     UpdateEngine();
 }
 

@@ -48,6 +48,9 @@ protected:
     bool CanInitialize() const { return IsOpen(_initializeGate); }
     /// Not started yet, while every engine given to `StartAfter` is.
     bool CanStart() const { return IsOpen(_startGate); }
+    /// Inside `UpdateEngine`: the time of every frame since the update before. A timer of the engine adds this; one
+    /// that added the last frame's time would miss the frames that did not update.
+    double TimeSinceLastUpdate() const { return _timeSinceLastUpdate; }
 
 private:
     struct Gate {
@@ -64,6 +67,8 @@ private:
     Gate _startGate{&IEngine::OnStarted, &IEngine::Started, &IEngine::StartEngine, {}};
     Owner _gateListener;
     double _timeElapsed = 0;
+    double _timeCollected = 0;
+    double _timeSinceLastUpdate = 0;
 };
 
 }  // namespace narvelle
