@@ -33,6 +33,7 @@ void CharacterManager::InitializeEngine() {
     Log::Info("CharacterManager Initialized...");
     createCharacters();
     createExpressions();
+    createChapterCharacters();
     logCast();
     Sort();
     AbstractEngine::InitializeEngine();
@@ -74,6 +75,21 @@ void CharacterManager::createExpressions() {
     for (CharExpression* expression : GetExpressions(0, 0)) {
         _expressionsByID.Add(expression->ID(), expression);
         _expressionsByAssetName.Add(Strings::ToLower(expression->AssetName()), expression);
+    }
+}
+
+// The dialogue loader adds speakers only as it loads their scripts. Without the table, a chapter resumed after a
+// restart would neither unlock nor pay for those who spoke before it. Adding is idempotent, so the loader's speakers
+// join once.
+void CharacterManager::createChapterCharacters() {
+    for (const ChapterCharacterDB& row : G::GameDB()->DB()->ChapterCharacters) {
+        if (!G::Chapter()->GetChapter(row.ChapterId)) {
+            ReportBadReference("ChapterCharacters", row.ChapterId, "ChapterId", row.ChapterId);
+        } else if (!GetCharacter(row.CharacterId)) {
+            ReportBadReference("ChapterCharacters", row.ChapterId, "CharacterId", row.CharacterId);
+        } else {
+            AddChapterCharacter(row);
+        }
     }
 }
 

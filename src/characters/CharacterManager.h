@@ -78,6 +78,7 @@ public:
 private:
     void createCharacters();
     void createExpressions();
+    void createChapterCharacters();
     void logCast() const;
     void logRanks() const;
     const CharacterList& filter(const CharacterList& candidates, const std::string& partOfName);

@@ -76,7 +76,7 @@ public:
     bool HasCompleted(const SubChapter* subChapter) const;
 
     // Cast and quizzes.
-    /// The speakers of the sub-chapters that were loaded in this run.
+    /// The cast that the game database gives the chapter, and the speakers of the sub-chapters loaded in this run.
     const std::vector<Character*>& Characters() const { return _characters; }
     void AddCharacter(Character* character);
     void ClearCharacter() { _characters.clear(); }

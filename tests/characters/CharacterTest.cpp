@@ -80,6 +80,39 @@ TEST_F(Characters, ListsAreFilteredByNameAndRankedWithinTheWholeCast) {
     EXPECT_FALSE(cast.GetCharacter(2)->Unlocked());
 }
 
+TEST_F(Characters, AChapterResumedAfterARestartUnlocksAndPaysItsWholeCastOnce) {
+    db.ChapterCharacters = {{.ChapterId = 1, .CharacterId = 1}, {.ChapterId = 1, .CharacterId = 2},
+                            {.ChapterId = 2, .CharacterId = 3}, {.ChapterId = 2, .CharacterId = 1},
+                            {.ChapterId = 1, .CharacterId = 2}, {.ChapterId = 99, .CharacterId = 1},
+                            {.ChapterId = 2, .CharacterId = 99}};
+    Begin();
+    ASSERT_TRUE(G::Chapter()->UnlockChapter(1, 0, false));
+    ASSERT_TRUE(G::Chapter()->StartChapter(1));
+    ASSERT_FALSE(G::Chapter()->CompleteChapter());
+    Relaunch();
+    EXPECT_THAT(errorLines, ElementsAre("ChapterCharacters row 99: ChapterId 99 names no row",
+                                        "ChapterCharacters row 2: CharacterId 99 names no row"));
+    EXPECT_THAT(IDs(G::Character()->FindByEpisode(1, "")), ElementsAre(1, 2, 3));
+
+    // The loader adds the speakers of what is left to play: finn, who is in the cast already. Ada spoke only before.
+    GetChapter(1)->AddCharacter(G::Character()->GetCharacter(2));
+    EXPECT_THAT(IDs(GetChapter(1)->Characters()), ElementsAre(1, 2));
+    Wallet expected = Balances();
+    ASSERT_TRUE(G::Chapter()->StartChapter(1));
+    ASSERT_FALSE(G::Chapter()->CompleteChapter());
+    ASSERT_TRUE(G::Chapter()->StartChapter(1));
+    ASSERT_TRUE(G::Chapter()->CompleteChapter());
+    EXPECT_EQ(GetChapter(1)->NumOfCharacterUnlocked(), 2);
+    EXPECT_EQ(Balances(), expected += (Wallet{.Exp = 10 + 2 * 3, .Money = 20 + 2 * 4}));
+    GetChapter(1)->Reset();
+
+    // The next chapter pays only for the character that it introduces.
+    Play(2);
+    EXPECT_EQ(Balances(), expected += (Wallet{.Exp = 10 + 3, .Money = 20 + 4, .Keys = -1}));
+    for (int character : {1, 2}) EXPECT_EQ(G::Character()->GetCharacter(character)->UnlockedOnChapterID(), 1);
+    EXPECT_EQ(G::Character()->GetCharacter(3)->UnlockedOnChapterID(), 2);
+}
+
 TEST_F(Characters, ARatingIsFollowedByAFetchOfTheWholeCast) {
     Begin();
     std::vector<std::vector<int>> rankings;

@@ -46,7 +46,7 @@ void UIMenuCharacterAward::UpdateGallery() {
     G::Character()->FindByEpisode(_episodeID, "");
     G::Character()->Sort();
     UpdateGallery(G::Character()->FilteredCharacters());
-    // An episode knows only the speakers of the scripts that were loaded in this run.
+    // An episode's cast comes from the game database and the scripts loaded in this run; content may give it none.
     NoticeIfEmpty("UIMenuCharacterAward_NoCast");
 }
 
