@@ -20,6 +20,7 @@ constexpr int kChoicesOfSubChapter = 3;
 constexpr int kChaptersOfEpisode = 10;
 constexpr int kEpisodesOfStory = 5;
 constexpr int kCharacters = 300;
+constexpr int kCastOfChapter = 4;
 constexpr int kExpressionsOfCharacter = 10;
 constexpr int kLanguageKeys = 20'000;
 constexpr int kRewardTemplates = 20;
@@ -36,6 +37,9 @@ void AddChapter(GameDB& db, int id) {
     db.Chapters.Add(
         {.Id = id, .Name = Format("Text_{}", id), .ExpReward = 10, .MoneyReward = 20, .EpisodeId = episode});
     db.ChapterUnlockPrices.Add({.ChapterId = id, .CurrencyType = CurrencyType::Key, .Price = 1});
+    for (int member = 0; member < kCastOfChapter; ++member) {
+        db.ChapterCharacters.Add({.ChapterId = id, .CharacterId = (id * kCastOfChapter + member) % kCharacters + 1});
+    }
     for (int part = 0; part < kSubChaptersOfChapter; ++part) {
         const int sub = id * kSubChaptersOfChapter + part;
         db.SubChapters.Add(
