@@ -70,7 +70,10 @@ TEST_F(RecordsTest, CredentialsAreEncryptedWhenStoredAndEmptyWhenLogged) {
 TEST_F(RecordsTest, TheDatabaseListsItsTablesRowByRow) {
     const auto db = Json::Parse<GameDB>(R"({"PlayerLevels": [{"Id": 2, "Trigger": "x"}]})");
 
-    EXPECT_THAT(db.ToString(), HasSubstr(",\n\n\t\"PlayerLevels\":\n\t[\n\t\t{\"Id\":2,\"Trigger\":\"x\""));
+    EXPECT_THAT(db.ToString(),
+                HasSubstr(",\n\n\t\"PlayerLevels\":\n\t[\n\t\t{\"Id\":2,\"Trigger\":\"x\",\"RewardTemplateId\":0}"
+                          "\n\t],\n\n\t\"Stories\":\n\t[\n\t],"));
+    EXPECT_THAT(db.ToString(), testing::EndsWith("\"Musics\":\n\t[\n\t]\n}"));
     EXPECT_THAT(db.ToString(), Not(HasSubstr("\"Question\":")));
 }
 

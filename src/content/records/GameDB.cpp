@@ -1,5 +1,6 @@
 #include "content/records/GameDB.h"
 
+#include "core/GameUtil.h"
 #include "platform/reflect/Reflect.h"
 
 namespace narvelle {
@@ -10,8 +11,7 @@ std::string GameDB::ToString() const {
     boost::mp11::mp_for_each<describe_members<GameDB, mod_public>>([&](auto field) {
         const auto& table = this->*field.pointer;
         if constexpr (requires { table.size(); }) {
-            text += Format(",\n\n\t\"{}\":\n\t[", field.name);
-            for (const auto& row : table) text += "\n\t\t" + row.ToString() + ",";
+            text += Format(",\n\n\t\"{}\":{}", field.name, GameUtil::GenerateJSONList(table));
         }
     });
     return text + "\n}";
