@@ -161,10 +161,8 @@ void UIDialogue::OnEventDialogueOptionChoosed(UIDialoguePanel* panel, int button
 
     const ChapterChoice* choice = currentChapter->CurrentSubChapter()->GetChapterChoice(number);
     if (!choice) return AbandonChapter();
-    if (!G::Chapter()->ChooseChoice(choice, videID, 1)) {
-        panel->OptionChoosed(buttonIndex, false);
-        return G::Popup()->ShowNotEnoughCurrencyPopup(choice->CurrencyType());
-    }
+    // A refusal has opened the not-enough-currency popup by itself.
+    if (!G::Chapter()->ChooseChoice(choice, videID, 1)) return panel->OptionChoosed(buttonIndex, false);
     panel->StopChoiceTimer();
     _rewardDisplay.Stop();
     _rewardDisplay = StartRoutine(CheckReward(choice, buttonIndex));
