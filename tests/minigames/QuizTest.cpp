@@ -111,6 +111,24 @@ TEST_F(QuizTest, ATimeOutActsOnTheRunningQuizWhateverTheCurrentChapter) {
     EXPECT_EQ(Stock(), 2);
 }
 
+TEST_F(QuizTest, AReplayAfterARestartBeginsAtTheFirstQuestion) {
+    Start();
+    Reply(true);
+    app->RunSeconds(10.5);
+    for (int i = 0; i < 4; ++i) Reply(true);
+    ASSERT_TRUE(Quiz().GetChapterQuiz(1)->Completed());
+
+    Restart();
+    Tester::Instance()->Object()->Destroy();
+    app->RunFrames();
+    G::Chapter()->SetCurrentChapter(GetChapter(1));
+    GetChapter(1)->QuizList.MoveFirst();
+    Quiz().StartQuiz();
+    EXPECT_EQ(Quiz().CurrentQuestion()->ID(), 11);
+    for (int i = 0; i < 6; ++i) Reply(true);
+    EXPECT_EQ(Quiz().TotalPoint, 10 + 20 + 30 + 30 + 30 + 30);
+}
+
 TEST_F(QuizTest, FiftyFiftyHidesOnlyWrongAnswers) {
     struct Case {
         int Answers, Right, Hidden;

@@ -82,7 +82,11 @@ void QuestionManager::StartQuiz(Chapter* chapter) {
     ChapterQuiz* quiz = chapter->QuizList.Current();
     if (!quiz) return ReportError("No Quiz found !!!");
     if (!quiz->Bought()) return ReportError(Format("Quiz '{}' has not been bought !!!", quiz->Name()));
-    if (quiz->Completed()) Reset(quiz);
+    if (quiz->Completed()) {
+        Reset(quiz);
+        // After a restart the cursor rests on a question that had timed out, which is not where a replay begins.
+        quiz->Questions.MoveFirst();
+    }
     QuizStarted = true;
     OnQuizStarted.Raise(quiz);
     ShowQuestion(quiz);

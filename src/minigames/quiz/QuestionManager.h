@@ -36,7 +36,8 @@ public:
     void AddChapterQuestion(ChapterQuestion* question);
 
     bool BuyQuiz(ChapterQuiz* quiz, bool force);
-    /// Starts the quiz under the chapter's cursor, by default the current chapter's. A completed one starts afresh.
+    /// Starts the quiz under the chapter's cursor, by default the current chapter's. A completed one starts afresh,
+    /// from its first question.
     void StartQuiz();
     void StartQuiz(Chapter* chapter);
     /// The last quiz of a chapter is followed by itself.
