@@ -116,12 +116,17 @@ TEST_F(PlayerTest, TimeAwayBecomesKeysAndShortensTheNextPeriod) {
     Pass(450);
     Restart(TimeSpan::FromSeconds(50));
     expectKeys(1, 100);
+    // The running period counts a short pause itself, so the period after it is a whole one.
+    PauseFor(50);
+    expectKeys(1, 50);
+    Pass(50);
+    expectKeys(2, 600);
     Restart(TimeSpan::FromSeconds(1000));
-    expectKeys(3, 300);
+    expectKeys(3, 200);
     PauseFor(400);
-    expectKeys(4, 500);
+    expectKeys(4, 400);
     PauseFor(0);
-    expectKeys(4, 500);
+    expectKeys(4, 400);
     Restart(TimeSpan::FromDays(40000));
     EXPECT_EQ(Player().Key(), 5);
 }

@@ -38,6 +38,8 @@ std::optional<double> KeyGenerator::ConvertOfflineTime(double offline) {
 
 void KeyGenerator::Start() {
     const TimerState state = _timer.State();
+    // A running period measures the wall clock, so it has counted the time away already.
+    if (state == TimerState::Delayed || state == TimerState::Started) _offlineIntervalRemaining = 0;
     if (IsIdle() || state == TimerState::Delayed || state == TimerState::Started) return;
 
     double& pending = _saveData->KeyGenTimeRemaining;
