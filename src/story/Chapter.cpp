@@ -111,6 +111,7 @@ void Chapter::Unlock() {
 void Chapter::Start() {
     CDebug::Log("Chapter.Start : {}", this);
     SetStarted(true);
+    unlinkLockedBonusSubChaptersAhead();
     if (_currentSubChapter) {
         if (!_currentSubChapter->Unlocked()) _currentSubChapter->Unlock(false);
         _currentSubChapter->Start();
@@ -121,6 +122,7 @@ void Chapter::Start() {
 }
 
 void Chapter::Complete() {
+    unlinkLockedBonusSubChaptersAhead();
     completeSubChapter();
     CDebug::Log("Chapter Complete() END : {}", IsEndOfSubChapter());
     if (!IsEndOfSubChapter()) return;
@@ -184,16 +186,27 @@ void Chapter::Reset() {
 void Chapter::unlinkLockedBonusSubChapters() {
     for (SubChapter* bonus : _bonusSubChapters) {
         const bool linked = bonus->Prev() || bonus->Next() || bonus == _firstSubChapter;
-        if (bonus->Unlocked() || !linked) continue;
-        SubChapter* prev = bonus->Prev();
-        SubChapter* next = bonus->Next();
-        if (prev) prev->SetNext(next);
-        if (next) next->SetPrev(prev);
-        bonus->SetPrev(nullptr);
-        bonus->SetNext(nullptr);
-        if (_firstSubChapter == bonus) _firstSubChapter = next;
-        if (_currentSubChapter == bonus) _currentSubChapter = next ? next : prev;
+        if (!bonus->Unlocked() && linked) unlink(bonus);
     }
+}
+
+// Time travel can also end during a play, and leave the bonus sub-chapters that it opened on the way ahead.
+void Chapter::unlinkLockedBonusSubChaptersAhead() {
+    for (SubChapter* node = _currentSubChapter ? _currentSubChapter->Next() : nullptr; node;) {
+        SubChapter* bonus = std::exchange(node, node->Next());
+        if (bonus->Type() == SubChapterType::Bonus && !bonus->Unlocked()) unlink(bonus);
+    }
+}
+
+void Chapter::unlink(SubChapter* bonus) {
+    SubChapter* prev = bonus->Prev();
+    SubChapter* next = bonus->Next();
+    if (prev) prev->SetNext(next);
+    if (next) next->SetPrev(prev);
+    bonus->SetPrev(nullptr);
+    bonus->SetNext(nullptr);
+    if (_firstSubChapter == bonus) _firstSubChapter = next;
+    if (_currentSubChapter == bonus) _currentSubChapter = next ? next : prev;
 }
 
 void Chapter::AddHistory(const SubChapter* subChapter) {

@@ -137,6 +137,8 @@ public:
 private:
     void addNormalSubChapter(SubChapter* subChapter);
     void unlinkLockedBonusSubChapters();
+    void unlinkLockedBonusSubChaptersAhead();
+    void unlink(SubChapter* bonus);
     void completeSubChapter();
     void unlockCharacters();
     void fetchReward();

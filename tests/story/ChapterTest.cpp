@@ -113,6 +113,33 @@ TEST_F(Chapters, AReplayLeavesOutABonusSubChapterThatIsLockedAgain) {
     EXPECT_THAT(Chain(1), ElementsAre(10, 12, 13));
 }
 
+TEST_F(Chapters, TimeTravelThatEndsDuringAPlayLeavesOutTheBonusItOpened) {
+    db.ActiveItems.Add({.Id = 1, .Duration = 600, .EventHandler = "TimeTravelEvent"});
+    Begin();
+    ASSERT_TRUE(G::ActiveItem()->Activate("TimeTravelEvent", true));
+    app->RunSeconds(1);
+    Relaunch();
+    ASSERT_THAT(Chain(1), ElementsAre(10, 12, 13, 11));
+    ASSERT_TRUE(G::Chapter()->ForceUnlock());
+    const Wallet before = Balances();
+    // It ends during the second sub-chapter, and during the last one.
+    for (const int endsAfter : {1, 2}) {
+        for (int played = 0; played < 3; ++played) {
+            if (played == endsAfter) app->RunSeconds(600);
+            ASSERT_TRUE(G::Chapter()->StartChapter(1));
+            EXPECT_EQ(G::Chapter()->CompleteChapter(), played == 2) << played;
+        }
+        EXPECT_THAT(Chain(1), ElementsAre(10, 12, 13));
+        EXPECT_EQ(Balances().Coins, before.Coins);
+        EXPECT_THAT(shortOf, testing::IsEmpty());
+        GetChapter(1)->Reset();
+        ASSERT_TRUE(G::ActiveItem()->Activate("TimeTravelEvent", true));
+        app->RunSeconds(1);
+        Relaunch();
+        ASSERT_TRUE(G::Chapter()->ForceUnlock(1));
+    }
+}
+
 TEST_F(Chapters, AChoiceIsChargedOnceAndOnlyWhenThePlayerCanPay) {
     db.ChapterChoices.Add({.ChoiceNumber = 3, .SubChapterId = 10, .Price = 20, .CurrencyType = CurrencyType::VadUzid});
     Begin();
