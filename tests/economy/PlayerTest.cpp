@@ -101,6 +101,8 @@ TEST_F(PlayerTest, KeysAreGeneratedUpToTheCapAndAgainAfterOneIsSpent) {
     EXPECT_EQ(Player().FreeKey(), 5);
     EXPECT_EQ(Player().Key(), 15);
 
+    // No period runs at the cap, so time away there does not shorten the next one.
+    Restart(TimeSpan::FromSeconds(1000));
     Add(Key, -1);
     EXPECT_NEAR(Player().KeyGeneratorTimer().TimeRemaining().TotalSeconds(), 600, 0.01);
     Pass(600);

@@ -38,13 +38,14 @@ std::optional<double> KeyGenerator::ConvertOfflineTime(double offline) {
 
 void KeyGenerator::Start() {
     const TimerState state = _timer.State();
-    // A running period measures the wall clock, so it has counted the time away already.
-    if (state == TimerState::Delayed || state == TimerState::Started) _offlineIntervalRemaining = 0;
+    // The time away belongs to a period that starts now: a running one has counted it on the wall clock already, and
+    // none runs at the cap.
+    const double away = std::exchange(_offlineIntervalRemaining, 0);
     if (IsIdle() || state == TimerState::Delayed || state == TimerState::Started) return;
 
     double& pending = _saveData->KeyGenTimeRemaining;
     CDebug::Log("KeyGenRem : {}", pending);
-    pending -= std::exchange(_offlineIntervalRemaining, 0);
+    pending -= away;
     if (pending <= 0) pending = Interval();
     _timer.Start(pending);
     CDebug::Log("startKeyGenerator : {}", pending);

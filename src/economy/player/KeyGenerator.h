@@ -16,7 +16,7 @@ public:
     const Timer& Countdown() const { return _timer; }
 
     /// The keys earned in that many seconds away; none when no period was pending. What is left of the time shortens
-    /// the period that `Start` takes up, unless one is still running.
+    /// the period that the next `Start` takes up, if it takes one up.
     std::optional<double> ConvertOfflineTime(double offline);
     /// Takes up the saved period, unless one is running or the cap is reached.
     void Start();
