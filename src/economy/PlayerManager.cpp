@@ -91,7 +91,8 @@ void PlayerManager::checkKeyGenerator() {
                     Key(), FreeKey());
     };
     logKeys("Before");
-    addFreeKey(KeyGeneratorValue(), CurrencySource::None);
+    // Like every other gain, so that the status bar hears of the generated keys.
+    AddCurrencyValue(CurrencyType::FreeKey, KeyGeneratorValue(), CurrencySource::None);
     logKeys("After");
     SetKeyGenTimeRemaining(static_cast<double>(KeyGeneratorInterval()));
 }

@@ -91,10 +91,18 @@ TEST_F(PlayerTest, AccountsAndLoginFlagsOutliveARestart) {
 
 TEST_F(PlayerTest, KeysAreGeneratedUpToTheCapAndAgainAfterOneIsSpent) {
     Boot();
+    std::vector<double> shownKeys;
+    G::Currency()->OnCurrencyChanged.Subscribe(this, [&](double, double, CurrencyType type) {
+        if (type == FreeKey) shownKeys.push_back(Player().Key());
+    });
     Pass(598);
     EXPECT_EQ(Player().Key(), 1);
     Pass(2);
     EXPECT_EQ(Player().Key(), 2);
+    // The status bar counts the generated key out like any other.
+    app->RunSeconds(3);
+    ASSERT_FALSE(shownKeys.empty());
+    EXPECT_EQ(shownKeys.back(), 2);
     Add(Key, 10);
     Add(FreeKey, 9);
     Pass(700);
