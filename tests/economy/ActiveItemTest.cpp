@@ -50,6 +50,26 @@ TEST_F(ActiveItemTest, RewardsStartOrLengthenARunAndLeaveThePaidOneWhole) {
     EXPECT_NEAR(SecondsLeft(), 600, 0.01);
 }
 
+TEST_F(ActiveItemTest, ARewardLengthensARunThatHasNoTimeLeft) {
+    db.ActiveItems[0].Duration = 0;
+    Boot();
+    const ActiveItem* timeTravel = Items().GetActiveItem(1);
+    ASSERT_TRUE(Items().Activate(1, true));
+    RewardTimeTravel(30);
+    Pass(60);
+    EXPECT_TRUE(timeTravel->Activated()) << "a run without an end keeps going";
+
+    db.ActiveItems[0].Duration = 600;
+    Restart();
+    ASSERT_TRUE(Items().Activate(1, true));
+    // The run is over, but no poll has seen it yet.
+    app->SkipTime(TimeSpan::FromSeconds(600));
+    RewardTimeTravel(30);
+    Poll();
+    EXPECT_TRUE(Items().GetActiveItem(1)->Activated());
+    EXPECT_NEAR(SecondsLeft(), 30, 1);
+}
+
 TEST_F(ActiveItemTest, TheRunGoesOnWhileTheGameIsClosed) {
     Boot();
     Items().Activate(1, false);

@@ -35,9 +35,19 @@ void ActiveItem::Stop() {
 }
 
 void ActiveItem::AddDuration(double seconds) {
+    if (!Activated()) {
+        _currentDuration += seconds;
+        return Activate();
+    }
+    // A run without an end stays one: with a length, the next poll would stop it.
+    if (!Durable()) return;
     _currentDuration += seconds;
-    if (!IsTimerRunning()) return Activate();
-    _timer.AddDuration(seconds);
+    if (IsTimerRunning()) {
+        _timer.AddDuration(seconds);
+    } else {
+        // The run has ended a moment ago, unseen by the poll. The time goes on from now instead of being lost.
+        _timer.Start(seconds);
+    }
     SaveTimer();
 }
 
