@@ -2,8 +2,19 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
+        std::puts(
+            "Usage: narvelle-bare-window\nShows an empty window of the game's size until it is closed, and says "
+            "\"shown\" once it is.");
+        return 0;
+    }
+    if (argc > 1) {
+        std::fprintf(stderr, "narvelle-bare-window: it takes no arguments, and '%s' is one; try --help\n", argv[1]);
+        return 2;
+    }
     SDL_Init(SDL_INIT_VIDEO);
     SDL_Window* window =
         SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_RESIZABLE);

@@ -23,7 +23,8 @@ void ExpectOneLineRefusal(ChildProcess& program, const std::string& about) {
 }
 
 TEST(Programs, AnswerHelpAndRefuseAWrongArgumentInOneLine) {
-    for (const std::string name : {"narvelle", "narvelle-server", "narvelle-pack", "narvelle-playtest"}) {
+    for (const std::string name :
+         {"narvelle", "narvelle-server", "narvelle-pack", "narvelle-playtest", "narvelle-bare-window"}) {
         ChildProcess help({ChildProcess::Program(name), "--help"});
         EXPECT_EQ(help.Wait(), 0);
         EXPECT_THAT(help.Output(), HasSubstr("Usage"));
