@@ -1,6 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include "platform/base/JsonValue.h"
 #include "platform/base/Strings.h"
+#include "platform/storage/Database.h"
 #include "server/LocalServer.h"
 #include "support/ChildProcess.h"
 
@@ -11,16 +15,32 @@ class RealGame {
 public:
     static constexpr std::string_view kEnginesStarted = "SoundManager.StartEngine";
 
+    static inline const std::vector<std::string> kNoWindow = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+
     RealGame() { Files::Write(_folder / "config.json", _server.GameSettings(true)); }
 
     std::unique_ptr<ChildProcess> Start(std::vector<std::string> environment) const {
         std::filesystem::remove(LogFile());
-        const std::vector<std::string> command = {ChildProcess::Program("narvelle"), "--data-dir", DataFolder(),
-                                                  "--config", _folder / "config.json"};
-        return std::make_unique<ChildProcess>(command, std::move(environment));
+        return std::make_unique<ChildProcess>(Command(), std::move(environment));
+    }
+    std::vector<std::string> Command() const {
+        return {ChildProcess::Program("narvelle"), "--data-dir", DataFolder(), "--config", _folder / "config.json"};
     }
 
     Path DataFolder() const { return _folder / "data"; }
+    /// The save as it lies on the disk; empty before the first one.
+    std::string StoredSave() const { return StoredSave(DataFolder() / "preferences/preferences.db"); }
+    static std::string StoredSave(const Path& preferences) {
+        Database store(preferences);
+        EXPECT_EQ(store.Run("PRAGMA integrity_check")[0][0], "ok");
+        if (store.Run("SELECT name FROM sqlite_master").empty()) return "";
+        const auto rows = store.Run("SELECT value FROM preferences WHERE key = 'UserData'");
+        return rows.empty() ? "" : rows[0][0];
+    }
+    /// The name of the account in a stored save.
+    static std::string AccountOf(const std::string& save) {
+        return JsonDocument(save).Root().Find("User")->Find("UserName")->AsString();
+    }
     /// Whether the last start has logged that.
     bool HasLogged(std::string_view text) const {
         return Strings::Contains(Files::TryRead(LogFile()).value_or(""), text);
