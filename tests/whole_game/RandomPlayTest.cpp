@@ -27,6 +27,12 @@ TEST(RandomPlay, NeverThrowsOverdrawsOrTrapsThePlayer) {
         if (stage.App().QuitRequested() || player.Below(500) == 0)
             stage.Restart(TimeSpan::FromMinutes(player.Below(600)));
         if (player.Below(serverIsUp ? 400 : 30) == 0) stage.SetServerUp(serverIsUp = !serverIsUp);
+        // Wherever the player is, a menu is some presses away. A first start needs the server for that.
+        if (round % 250 == 249 || round == rounds - 1) {
+            stage.SetServerUp(serverIsUp = true);
+            player.ReturnToAMenu(stage);
+            ASSERT_THAT(stage.TakeExceptions(), IsEmpty()) << "round " << round << "\n" << player.Trail();
+        }
     }
 }
 

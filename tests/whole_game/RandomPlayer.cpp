@@ -35,13 +35,44 @@ void RandomPlayer::Step(HeadlessApplication& app) {
     app.RunFrames(Below(4) == 0 ? Below(90) : Below(12));
 }
 
-void RandomPlayer::PressAControl(HeadlessApplication& app) {
+namespace {
+
+bool LooksLikeAWayBack(const Selectable* control) {
+    const std::string name = Strings::ToLower(control->Object()->Name());
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"exit", "close", "back", "cancel", "skip", "ok", "yes"},
+        [&](std::string_view word) { return Strings::Contains(name, word); });
+}
+
+bool AtAMenu() {
+    const std::string scene = Scene::Name();
+    const char* own = scene == "SceneStoryMenu" ? "Button Story 0" : scene == "SceneHome" ? "panelMain/buttonExit" : "";
+    return *own && !ScreenReader().Reachable(own).empty();
+}
+
+}  // namespace
+
+void RandomPlayer::ReturnToAMenu(Stage& stage) {
+    Note("back to a menu");
+    for (int presses = 0; !AtAMenu(); ++presses) {
+        if (presses == 300) {
+            throw PlaytestFailure(
+                Format("{} has no way back to a menu.\n{}\n{}", Scene::Name(), ScreenReader().Describe(), Trail()));
+        }
+        PressAControl(stage.App(), Below(4) != 0);
+        stage.App().RunFrames(30);
+        if (stage.App().QuitRequested()) stage.Restart(TimeSpan::FromMinutes(1));
+    }
+}
+
+void RandomPlayer::PressAControl(HeadlessApplication& app, bool preferWaysBack) {
     constexpr int kTries = 480;
     for (int tries = 0; tries < kTries; ++tries) {
         std::vector<Selectable*> controls = Scene::Root()->GetComponentsInChildren<Selectable>();
         std::erase_if(controls,
                       [](Selectable* control) { return !control->ActiveInScene() || !control->AcceptsInput(); });
         std::ranges::shuffle(controls, _random);
+        if (preferWaysBack) std::ranges::stable_partition(controls, LooksLikeAWayBack);
         const ScreenReader screen;
         for (Selectable* control : controls) {
             const auto point = screen.PressPoint(*control->Object());

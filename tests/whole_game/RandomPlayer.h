@@ -3,6 +3,7 @@
 #include <deque>
 #include <random>
 
+#include "playtest/Journey.h"
 #include "playtest/Playtest.h"
 
 namespace narvelle {
@@ -14,13 +15,16 @@ public:
 
     /// Throws a `PlaytestFailure` when the screen offers nothing to press for two minutes.
     void Step(HeadlessApplication& app);
+    /// Presses mostly what looks like a way back until the story list or a story's home shows, and throws a
+    /// `PlaytestFailure` when neither shows within 300 presses.
+    void ReturnToAMenu(Stage& stage);
     int Below(int limit) { return std::uniform_int_distribution(0, limit - 1)(_random); }
     /// The last steps, for a failure's message.
     std::string Trail() const;
 
 private:
     Vec2 Anywhere() { return {static_cast<float>(Below(1920) - 960), static_cast<float>(Below(1080) - 540)}; }
-    void PressAControl(HeadlessApplication& app);
+    void PressAControl(HeadlessApplication& app, bool preferWaysBack = false);
     void Note(std::string step);
 
     std::mt19937 _random;
