@@ -4,8 +4,6 @@
 #include <random>
 #include <thread>
 
-#include "platform/base/JsonValue.h"
-#include "platform/storage/Database.h"
 #include "support/RealGame.h"
 #include "whole_game/Effort.h"
 
@@ -13,8 +11,6 @@ namespace narvelle {
 namespace {
 
 using testing::HasSubstr;
-
-const std::vector<std::string> kNoWindow = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
 
 void ExpectOneLineRefusal(ChildProcess& program, const std::string& about) {
     EXPECT_NE(program.Wait(), 0);
@@ -38,21 +34,23 @@ TEST(Programs, TheGameRefusesToRunWithoutADisplayOrTwice) {
     ExpectOneLineRefusal(*game.Start({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"}),
                          "display");
 
-    const auto first = game.Start(kNoWindow);
+    const auto first = game.Start(RealGame::kNoWindow);
     ASSERT_TRUE(game.WaitForLog(RealGame::kEnginesStarted));
-    ExpectOneLineRefusal(*game.Start(kNoWindow), "already running");
+    ExpectOneLineRefusal(*game.Start(RealGame::kNoWindow), "already running");
     first->Signal(SIGINT);
     EXPECT_EQ(first->Wait(), 0);
     EXPECT_EQ(first->Output(), "");
 }
 
-/// The save as it lies on the disk; empty before the first one.
-std::string StoredSave(const RealGame& game) {
-    Database store(game.DataFolder() / "preferences/preferences.db");
-    EXPECT_EQ(store.Run("PRAGMA integrity_check")[0][0], "ok");
-    if (store.Run("SELECT name FROM sqlite_master").empty()) return "";
-    const auto rows = store.Run("SELECT value FROM preferences WHERE key = 'UserData'");
-    return rows.empty() ? "" : rows[0][0];
+/// When the save was last written: it is stamped on every frame.
+double LastActive(const std::string& save) {
+    const JsonDocument document(save);
+    const JsonValue statistics = *document.Root().Find("StatisticSaveList");
+    for (std::size_t index = 0; index < statistics.ElementCount(); ++index) {
+        if (statistics.Element(index).Find("Key")->AsString() == "LastActiveTime")
+            return statistics.Element(index).Find("Value")->AsNumber();
+    }
+    return 0;
 }
 
 TEST(Programs, AKillAtAnyMomentKeepsTheLastCompletedSave) {
@@ -60,32 +58,38 @@ TEST(Programs, AKillAtAnyMomentKeepsTheLastCompletedSave) {
     std::mt19937 random(Effort::Seed());
     const auto pause = [&](int most) { std::this_thread::sleep_for(std::chrono::microseconds(random() % most)); };
     const auto playToTheEnd = [&] {
-        const auto process = game.Start(kNoWindow);
+        const auto process = game.Start(RealGame::kNoWindow);
         EXPECT_TRUE(game.WaitForLog(RealGame::kEnginesStarted));
-    };
-    const auto account = [&] {
-        return JsonDocument(StoredSave(game)).Root().Find("User")->Find("UserName")->AsString();
     };
 
     playToTheEnd();
-    const std::string firstAccount = account();
+    const std::string firstAccount = RealGame::AccountOf(game.StoredSave());
     ASSERT_NE(firstAccount, "");
+    double lastSaved = LastActive(game.StoredSave());
     for (int round = 0, rounds = Effort::Rounds(6); round < rounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
         if (round % 3 == 0) std::filesystem::remove_all(game.DataFolder() / "files");
-        const auto process = game.Start(kNoWindow);
+        const auto process = game.Start(RealGame::kNoWindow);
         if (round % 2 == 0) {
             pause(600'000);  // while it starts and downloads
+            process->Signal(SIGKILL);
+            // A start that fails ends by itself.
+            ASSERT_EQ(process->Wait(), 128 + SIGKILL) << process->Output();
         } else {
-            ASSERT_TRUE(game.WaitForLog(RealGame::kEnginesStarted)) << "round " << round;
+            ASSERT_TRUE(game.WaitForLog(RealGame::kEnginesStarted));
             process->Signal(SIGTERM);
             pause(30'000);  // while it saves on the way out
+            process->Signal(SIGKILL);
+            ASSERT_THAT(process->Wait(), testing::AnyOf(0, 128 + SIGKILL)) << process->Output();
         }
-        process->Signal(SIGKILL);
-        process->Wait();
-        ASSERT_EQ(account(), firstAccount) << "round " << round;
+        const std::string save = game.StoredSave();
+        ASSERT_EQ(RealGame::AccountOf(save), firstAccount);
+        // Never an older save than the last that was completed.
+        ASSERT_GE(LastActive(save), lastSaved);
+        lastSaved = LastActive(save);
     }
     playToTheEnd();
-    EXPECT_EQ(account(), firstAccount);
+    EXPECT_EQ(RealGame::AccountOf(game.StoredSave()), firstAccount);
 }
 
 }  // namespace
