@@ -1,6 +1,7 @@
 #include "content/DataManager.h"
 #include "core/engine/GameEngine.h"
 #include "platform/base/Strings.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Preferences.h"
 #include "playtest/Reader.h"
 #include "playtest/ScreenReader.h"
@@ -46,8 +47,14 @@ protected:
                  {"Button Story 0", "buttonPlayStory", "buttonContinueStory", "loadingDialogue/buttonPlay"})
                 player.Tap(step);
             player.Wait(4);
-        } catch (const PlaytestFailure&) {
-            // Damage may well block the road; the steps below fail if it also leaves the player without a way out.
+        } catch (const PlaytestFailure& failure) {
+            // Damage may well block the road. Then the player is told so, or plays on from a menu, and the steps
+            // below fail if the player has no way out.
+            const ScreenReader screen;
+            EXPECT_TRUE(AtAMenu() || screen.Shows("PopupNotification/textDescription") ||
+                        screen.Shows("PopupConfirmation/textDescription") || screen.Shows("Download Failed") ||
+                        screen.Shows("LoadingStory/buttonPlay"))
+                << failure.what();
         }
         for (int step = 0; step < 8; ++step) dice.Step(*app);
         EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
@@ -127,6 +134,36 @@ TEST_F(Damage, ToTheSaveWhichIsNeverOverwrittenWhenUnreadable) {
             EXPECT_EQ(Service<Preferences>().GetString("UserData.DAMAGED"), damaged);
         }
     });
+}
+
+/// Whether the store's tables can be read at all.
+bool Readable(const Bytes& store) {
+    const TempFolder folder;
+    Files::Write(folder / "copy.db", store);
+    try {
+        Database::ReadOnly(folder / "copy.db").Run("SELECT key, value FROM preferences");
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+TEST_F(Damage, ToTheSaveFileWhichIsLeftAloneWhenUnreadable) {
+    StartGame();
+    Reader(*app).OpenStory(0);
+    app.reset();
+    const Path file = setup.DataFolder / "preferences/preferences.db";
+    const Bytes sound = Files::Read(file);
+    for (int i = 0, rounds = Effort::Rounds(4); i < rounds && !HasFailure(); ++i) {
+        SCOPED_TRACE(i);
+        const Bytes damaged = Mutated(sound);
+        Files::Write(file, damaged);
+        ExpectPlayOrAMessage();
+        app.reset();
+        if (!Readable(damaged)) {
+            EXPECT_EQ(Files::Read(file), damaged);
+        }
+    }
 }
 
 }  // namespace

@@ -44,13 +44,13 @@ bool LooksLikeAWayBack(const Selectable* control) {
         [&](std::string_view word) { return Strings::Contains(name, word); });
 }
 
+}  // namespace
+
 bool AtAMenu() {
     const std::string scene = Scene::Name();
     const char* own = scene == "SceneStoryMenu" ? "Button Story 0" : scene == "SceneHome" ? "panelMain/buttonExit" : "";
     return *own && !ScreenReader().Reachable(own).empty();
 }
-
-}  // namespace
 
 void RandomPlayer::ReturnToAMenu(Stage& stage) {
     Note("back to a menu");

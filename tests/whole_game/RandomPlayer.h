@@ -31,6 +31,8 @@ private:
     std::deque<std::string> _trail;
 };
 
+/// Whether the story list or a story's home shows, with its own controls uncovered.
+bool AtAMenu();
 /// The visible texts that look like localisation keys.
 std::vector<std::string> RawKeysOnScreen();
 
