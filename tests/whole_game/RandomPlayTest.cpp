@@ -30,7 +30,10 @@ TEST(RandomPlay, NeverThrowsOverdrawsOrTrapsThePlayer) {
         // Wherever the player is, a menu is some presses away. A first start needs the server for that.
         if (round % 250 == 249 || round == rounds - 1) {
             stage.SetServerUp(serverIsUp = true);
-            player.ReturnToAMenu(stage);
+            for (int starts = 0; !player.ReturnToAMenu(stage.App()); ++starts) {
+                ASSERT_LT(starts, 5) << player.Trail();
+                stage.Restart(TimeSpan::FromMinutes(1));
+            }
             ASSERT_THAT(stage.TakeExceptions(), IsEmpty()) << "round " << round << "\n" << player.Trail();
         }
     }

@@ -52,17 +52,18 @@ bool AtAMenu() {
     return *own && !ScreenReader().Reachable(own).empty();
 }
 
-void RandomPlayer::ReturnToAMenu(Stage& stage) {
+bool RandomPlayer::ReturnToAMenu(HeadlessApplication& app) {
     Note("back to a menu");
     for (int presses = 0; !AtAMenu(); ++presses) {
         if (presses == 300) {
             throw PlaytestFailure(
                 Format("{} has no way back to a menu.\n{}\n{}", Scene::Name(), ScreenReader().Describe(), Trail()));
         }
-        PressAControl(stage.App(), Below(4) != 0);
-        stage.App().RunFrames(30);
-        if (stage.App().QuitRequested()) stage.Restart(TimeSpan::FromMinutes(1));
+        PressAControl(app, Below(4) != 0);
+        app.RunFrames(30);
+        if (app.QuitRequested()) return false;
     }
+    return true;
 }
 
 void RandomPlayer::PressAControl(HeadlessApplication& app, bool preferWaysBack) {

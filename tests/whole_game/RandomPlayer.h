@@ -3,7 +3,6 @@
 #include <deque>
 #include <random>
 
-#include "playtest/Journey.h"
 #include "playtest/Playtest.h"
 
 namespace narvelle {
@@ -15,9 +14,9 @@ public:
 
     /// Throws a `PlaytestFailure` when the screen offers nothing to press for two minutes.
     void Step(HeadlessApplication& app);
-    /// Presses mostly what looks like a way back until the story list or a story's home shows, and throws a
-    /// `PlaytestFailure` when neither shows within 300 presses.
-    void ReturnToAMenu(Stage& stage);
+    /// Presses mostly what looks like a way back until the story list or a story's home shows. False when the game
+    /// quits first; throws a `PlaytestFailure` when neither shows within 300 presses.
+    bool ReturnToAMenu(HeadlessApplication& app);
     int Below(int limit) { return std::uniform_int_distribution(0, limit - 1)(_random); }
     /// The last steps, for a failure's message.
     std::string Trail() const;
