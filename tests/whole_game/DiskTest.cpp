@@ -58,7 +58,7 @@ protected:
         EXPECT_EQ(run.Wait(), 0);
         const std::string log = run.Output();
         EXPECT_THAT(log, HasSubstr("add popup"));
-        EXPECT_THAT(log, HasSubstr("The game can't store its data: the disk is full or read-only."));
+        EXPECT_THAT(log, HasSubstr("The game can't store its data: the disk is full or read-only"));
         EXPECT_THAT(log, HasSubstr(Format(R"("UserName":"{}")", RealGame::AccountOf(lastSave))));
         EXPECT_THAT(log, Not(HasSubstr(R"("MessageType":"register")")));
     }
