@@ -8,6 +8,7 @@
 #include "core/Refuse.h"
 #include "core/collections/Listing.h"
 #include "economy/PlayerManager.h"
+#include "economy/inventory/InventoryManager.h"
 #include "platform/reflect/Reflect.h"
 #include "story/EpisodeManager.h"
 
@@ -261,6 +262,8 @@ bool ChapterManager::CompleteChapter() {
         MoveNext();
         return false;
     }
+    // The chapter's items are given at its end, so this is where a full collection can first be counted.
+    G::Inventory()->CheckAllChapterInventories();
     AddHistory(chapter);
     OnChapterCompleted.Raise(chapter);
     if (CDebug::IsEnabled()) CDebug::LogError("STATISTIC : {}", chapter->GenerateStatistic());

@@ -183,10 +183,13 @@ TEST_F(Chapters, ChoicesDoNotPayAgainWhenTheGameClosedBeforeTheReset) {
     EXPECT_EQ(Held(kLantern), 1);
 }
 
-TEST_F(Chapters, AFullCollectionPaysOnce) {
+TEST_F(Chapters, AFullCollectionPaysOnceAtTheChaptersEnd) {
     db.Chapters[0].PlatinumKeyReward = 2;
     db.Chapters[0].PlatinumKeyReceivedExpReward = 7;
     Begin();
+    std::vector<int> collected;
+    G::Inventory()->OnAllInventoryCollected.Subscribe(
+        this, [&collected](const Chapter* chapter) { collected.push_back(chapter->ID()); });
     ASSERT_TRUE(G::Chapter()->ForceUnlock());
     ASSERT_TRUE(Pick(1) && Pick(2));
     G::Inventory()->CheckAllChapterInventories();
@@ -194,11 +197,15 @@ TEST_F(Chapters, AFullCollectionPaysOnce) {
 
     G::Chapter()->FinishChapter(1);
     EXPECT_EQ(GetChapter(1)->GetCollectedInventories().size(), 2);
-    Wallet expected = Balances();
+    EXPECT_TRUE(GetChapter(1)->InventoryCollected());
+    EXPECT_EQ(G::Player()->PlatinumKey(), 2);
+    EXPECT_EQ(GetChapter(1)->CalcTotalExpReward(), 10 + 2 + 14) << "the result shows what the keys brought";
+    const Wallet expected = Balances();
     G::Inventory()->CheckAllChapterInventories();
     GetChapter(1)->CollectInventory();
     EXPECT_EQ(G::Player()->PlatinumKey(), 2);
-    EXPECT_EQ(Balances(), expected += Wallet{.Exp = 14});
+    EXPECT_EQ(Balances(), expected);
+    EXPECT_EQ(std::ranges::count(collected, 1), 1);
 }
 
 TEST_F(Chapters, OneWithoutSubChaptersNeverCompletes) {
