@@ -1,4 +1,5 @@
 #include "audio/SoundManager.h"
+#include "core/CDebug.h"
 #include "dialogue/UIDialogue.h"
 #include "dialogue/panels/UIDialogueCharacter.h"
 #include "dialogue/panels/UIDialogueNarative.h"
@@ -35,6 +36,7 @@ Action UIDialogue::Continuation() {
 
 void UIDialogue::OnDialogueUpdate(DialogueNodePtr node) {
     if (_phase == Phase::chapterEnded) return;
+    CDebug::Log("Dialogue node {}", node->nodeID);
     textContinue->SetActive(true);
     _routing.Stop();
     _routing = StartRoutine(Route(std::move(node)));
