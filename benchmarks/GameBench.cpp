@@ -2,10 +2,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <regex>
 #include <thread>
 
 #include "Targets.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/base/Time.h"
 #include "platform/render/Renderer.h"
 #include "playtest/Reader.h"
 #include "support/WindowDriver.h"
@@ -86,43 +88,89 @@ private:
     std::optional<Renderer> _renderer;
 };
 
-/// Reads the first five chapters four times, and draws one frame before each of the reader's taps.
-void TwentyChaptersInAWindow(benchmark::State& state) {
+/// Reads the first five chapters, and draws one frame before each of the reader's taps.
+void ChaptersInAWindow(benchmark::State& state) {
     for (auto _ : state) {
-        malloc_trim(0);  // or the growth would hide in what earlier benchmarks have freed
         DrawnGame game;
         Reader reader(game.Stage.App());
         reader.OpenStory(0);
-        game.Stage.Evaluate("Player.AddCurrencyValue(Key, 30)");
         std::vector<double> frames;
         reader.OnScreen = [&] { frames.push_back(bench::Milliseconds([&] { game.Frame(); })); };
-        const auto enter = [&](int chapter) {
+        for (int chapter = 0; chapter < 5; ++chapter) {
             reader.Tap("menu/buttonChapters");
             // One tap unlocks it and the next starts it.
             for (int taps = 0; G::UI()->targetStateMenu != StateMenu::loadDialogue; ++taps) {
                 Require(taps < 5);
                 reader.Tap(Format("ButtonChapter {}", chapter));
             }
-            reader.ReadUntil([&] { return Playtest(game.Stage.App()).Shows("dialogueNarative"); });
-            return ResidentMiB(getpid());
-        };
-        const double first = enter(0);
-        double last = first;
-        for (int played = 1; played <= 20; ++played) {
             reader.ReadUntil([] { return Scene::Name() == "SceneHome"; });
-            last = enter(played % 5);
         }
         std::ranges::sort(frames);
         bench::FigureTarget("Dialogue: a whole frame, median", frames[frames.size() / 2], 16, "ms");
-        bench::FigureTarget("Memory after twenty chapters, above the first", last - first, 10, "MiB");
     }
 }
-BENCHMARK(TwentyChaptersInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ChaptersInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The first chapter, and then the first five chapters four times.
+void ReadTwentyChapters(const RealGame& game, const VirtualDisplay& display, const Path& content,
+                        const ChildProcess& process, double bareMemory) {
+    MirroredReader mirror(game, display, content);
+    Reader& reader = mirror.Twin();
+    const auto residentInADialogue = [&] {
+        mirror.WaitForTheSameLine();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return ResidentMiB(process.Id());
+    };
+    const auto enter = [&](int chapter) {
+        reader.Tap("menu/buttonChapters");
+        // One tap unlocks it and the next starts it.
+        for (int taps = 0; G::UI()->targetStateMenu != StateMenu::loadDialogue; ++taps) {
+            Require(taps < 5);
+            reader.Tap(Format("ButtonChapter {}", chapter));
+        }
+        reader.ReadUntil([&] { return Playtest(mirror.Stage().App()).Shows("dialogueNarative"); });
+        return residentInADialogue();
+    };
+    reader.OpenStory(0);
+    const double first = enter(0);
+    bench::FigureTarget("Memory in a dialogue, above a bare window", first - bareMemory, 80, "MiB");
+    double last = first;
+    for (int played = 1; played <= 20; ++played) {
+        reader.ReadUntil([] { return Scene::Name() == "SceneHome"; });
+        // A level-up or a reward may still come.
+        const double arrived = Time::Now();
+        reader.ReadUntil([&] { return Time::Now() > arrived + 4; });
+        last = enter(played % 5);
+    }
+    bench::FigureTarget("Memory after twenty chapters, above the first", last - first, 10, "MiB");
+}
+
+/// The sample, packed with a key every two seconds, so that a reader need not wait for one.
+Path SampleWithKeysToSpare(const TempFolder& folder) {
+    const Path sources = folder / "sources", content = folder / "content";
+    // With the packed sample beside them, only what changed is packed again.
+    std::filesystem::copy(NARVELLE_SOURCE_FOLDER "/sample", sources, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Files::InstallFolder() / "content", content, std::filesystem::copy_options::recursive);
+    const Path player = sources / "database/Player.json";
+    std::string settings = Files::Read(player);
+    for (const auto& [name, value] : {std::pair{"KeyGeneratorInterval", 2}, {"KeyGeneratorMaxValue", 50}}) {
+        const std::regex setting(Format(R"("{}": *\d+)", name));
+        Require(std::regex_search(settings, setting));
+        settings = std::regex_replace(settings, setting, Format(R"("{}": {})", name, value));
+    }
+    Files::Write(player, settings);
+    ChildProcess pack(
+        {ChildProcess::Program("narvelle-pack"), sources, content, "--resources", NARVELLE_SOURCE_FOLDER "/resources"});
+    Require(pack.Wait() == 0);
+    return content;
+}
 
 /// The real program, with its full log on, against a bare window of the same size.
 void RealProgram(benchmark::State& state) {
     const VirtualDisplay display;
-    const RealGame game;
+    const TempFolder folder;
+    const Path content = SampleWithKeysToSpare(folder);
+    const RealGame game(content);
     for (auto _ : state) {
         std::unique_ptr<ChildProcess> process;
         const auto quickestOfThree = [&](const std::function<void()>& start) {
@@ -153,10 +201,11 @@ void RealProgram(benchmark::State& state) {
         bench::FigureTarget("A still screen with music, of one core",
                             (CpuSeconds(process->Id()) - before) * 100 / kStillSeconds, 2, "%");
 
-        WindowDriver(game, display).ClickThroughToADialogue();
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        bench::FigureTarget("Memory in a dialogue, above a bare window", ResidentMiB(process->Id()) - bareMemory, 80,
-                            "MiB");
+        try {
+            ReadTwentyChapters(game, display, content, *process, bareMemory);
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
     }
 }
 BENCHMARK(RealProgram)->Iterations(1)->Unit(benchmark::kSecond);

@@ -17,7 +17,11 @@ public:
 
     static inline const std::vector<std::string> kNoWindow = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
 
-    RealGame() { Files::Write(_folder / "config.json", _server.GameSettings(true)); }
+    /// The content is what narvelle-pack wrote into the folder.
+    explicit RealGame(const Path& content = Files::InstallFolder() / "content")
+        : _server({.ContentFolder = content, .DatabaseFile = _folder / "server.db"}) {
+        Files::Write(_folder / "config.json", _server.GameSettings(true));
+    }
 
     std::unique_ptr<ChildProcess> Start(std::vector<std::string> environment) const {
         std::filesystem::remove(LogFile());
@@ -49,12 +53,11 @@ public:
         return WaitInRealTime([&] { return HasLogged(text); });
     }
 
-private:
     Path LogFile() const { return DataFolder() / "logs/narvelle.log"; }
 
+private:
     TempFolder _folder;
-    server::LocalServer _server{
-        {.ContentFolder = Files::InstallFolder() / "content", .DatabaseFile = _folder / "server.db"}};
+    server::LocalServer _server;
 };
 
 }  // namespace narvelle

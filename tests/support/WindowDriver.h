@@ -1,9 +1,18 @@
 #pragma once
 
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "dialogue/panels/UIDialogueButton.h"
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/scene/Scene.h"
 #include "playtest/GameStage.h"
 #include "playtest/Playtest.h"
+#include "playtest/Reader.h"
+#include "playtest/ScreenReader.h"
 #include "support/RealGame.h"
 
 namespace narvelle {
@@ -41,17 +50,188 @@ public:
         }
     }
 
-private:
     /// The window fills the display.
     void Click(Vec2 point) const {
         const Vec2 pixel = Vec2{point.X + 960, 540 - point.Y} * (1280 / Scene::kCanvasSize.X);
-        ChildProcess({"xdotool", "mousemove", FormatF(pixel.X), FormatF(pixel.Y), "click", "1", "sleep", "0.2"},
-                     _display.Environment())
+        ChildProcess({"xdotool", "mousemove", FormatF(pixel.X), FormatF(pixel.Y), "click", "1"}, _display.Environment())
             .Wait();
     }
 
+private:
     const RealGame& _game;
     const VirtualDisplay& _display;
+};
+
+/// Reads the real game in its window as a `Reader` reads a headless twin of it, which starts with the same new player
+/// and the same debug log. Each tap of the twin's reader is clicked in the window too, and clicked again until the
+/// window's log shows what the twin's log showed: the same lines of dialogue, or a click on the same button.
+class MirroredReader : public Owner {
+public:
+    /// `content` is the real game's.
+    MirroredReader(const RealGame& game, const VirtualDisplay& display, const Path& content)
+        : _game(game),
+          _driver(game, display),
+          _stage({.ContentFolder = content, .DebugConsole = true}),
+          _reader(_stage.App()) {
+        Service<Log>().OnLine.Subscribe(this, [this](LogLevel, const std::string& line) { Count(line, _twin); });
+        _reader.OnTap = [this](Vec2 point) {
+            Settle();
+            _pending = point;
+            _before = _twin;
+            _tapped = Time::Now();
+        };
+        _reader.OnScreen = [this] {
+            Settle();
+            // What the game shows after a while, such as a level-up, shows in the twin first. A choice waits for the
+            // reader, since its time may run out in one and not in the other.
+            while (Ahead() < 0 && !ShowsAChoice()) _stage.App().RunSeconds(0.1);
+        };
+    }
+
+    /// The twin's reader.
+    Reader& Twin() { return _reader; }
+    GameStage& Stage() { return _stage; }
+
+    /// Waits until the window shows the twin's line.
+    void WaitForTheSameLine() {
+        Settle();
+        Counts lines;
+        for (const auto& [marker, count] : _twin) {
+            if (marker.starts_with(kLine)) lines[marker] = count;
+        }
+        if (!WaitInRealTime([&] { return Caught(lines); }, 30)) Fail(lines);
+    }
+
+private:
+    using Counts = std::map<std::string, int, std::less<>>;
+
+    static constexpr std::string_view kLine = "Dialogue node ";
+    static constexpr std::string_view kChapterEnd = "OnChapterCompleted";
+    static inline const std::string kNextLineClick = "Clicked buttonNextDialogueNode";
+
+    /// Brings the window to where the twin is.
+    void Settle() {
+        if (!_pending) return;
+        const Vec2 point = *std::exchange(_pending, std::nullopt);
+        // What the tap did in the twin: the lines that it led to or else the buttons that it clicked. A click that only
+        // finished a line's text is left out, since in the window it might move on.
+        Counts lines, clicks;
+        for (const auto& [marker, count] : _twin) {
+            if (count <= _before[marker] || marker == kNextLineClick) continue;
+            (IsProgress(marker) ? lines : clicks)[marker] = count;
+        }
+        // Lines are counted from the start, since the window may have shown one by itself already, but clicks from
+        // now: the window may have taken more of them before.
+        Read();
+        for (auto& [marker, count] : clicks) count = _real[marker] + count - _before[marker];
+        const Counts& done = lines.empty() ? clicks : lines;
+        if (done.empty() && _twin[kNextLineClick] > _before[kNextLineClick]) return;
+        // A line may be clicked on as soon as it shows, but anything else waits until the window has had as much time
+        // as the twin, so that a popup that comes after a while is there in both.
+        if (lines.empty() && !ShowsAChoice()) WaitForTheTwinsTime();
+        if (done.empty()) {
+            _driver.Click(point);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            return;
+        }
+        constexpr double kPatience = 45;
+        for (const double start = WallClock(); WallClock() - start < kPatience;) {
+            if (Caught(done)) {
+                _since = {WallClock(), _tapped};
+                return;
+            }
+            // A click that the window took without the effect, such as one that finished a line's text, is repeated
+            // at once.
+            const int clicks = _realClicks;
+            _driver.Click(point);
+            static_cast<void>(WaitInRealTime([&] { return Caught(done) || _realClicks > clicks; }, 3));
+        }
+        Fail(done);
+    }
+
+    static bool ShowsAChoice() {
+        return std::ranges::any_of(Scene::Root()->GetComponentsInChildren<UIDialogueButton>(),
+                                   [](const UIDialogueButton* option) { return option->ActiveInScene(); });
+    }
+
+    static bool Count(std::string_view line, Counts& counts) {
+        const bool click = line.starts_with("Clicked ");
+        if (click || IsProgress(line)) ++counts[std::string(line)];
+        return click;
+    }
+
+    /// A line of dialogue shown, or the end of the chapter.
+    static bool IsProgress(std::string_view line) { return line.starts_with(kLine) || line == kChapterEnd; }
+
+    void Read() {
+        std::ifstream log(_game.LogFile());
+        log.seekg(static_cast<std::streamoff>(_read));
+        // Lines of the real log begin with the time and the level. Only whole lines are taken.
+        for (std::string line; std::getline(log, line) && !log.eof(); _read += line.size() + 1) {
+            if (const std::size_t text = line.find(": "); text != std::string::npos)
+                _realClicks += Count(std::string_view(line).substr(text + 2), _real);
+        }
+    }
+
+    /// Whether the window's log has at least those counts.
+    bool Caught(const Counts& wanted) {
+        Read();
+        return std::ranges::all_of(wanted, [&](const auto& entry) { return _real[entry.first] >= entry.second; });
+    }
+
+    void WaitForTheTwinsTime() const {
+        if (const double ahead = Ahead(); ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+    }
+
+    /// How much more time the twin has had than the window since the window last caught up.
+    double Ahead() const {
+        if (!_since) return 0;
+        return (Time::Now() - _since->Virtual) - (WallClock() - _since->Real);
+    }
+
+    static double WallClock() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    [[noreturn]] void Fail(const Counts& wanted) const {
+        std::vector<std::string> effects;
+        for (const auto& [marker, count] : wanted)
+            effects.push_back(Format("{} ({} of {})", marker, Real(marker), count));
+        throw PlaytestFailure(
+            Format("The window did not follow the twin to {}. The twin shows:\n{}\nThe window's last lines:\n{}",
+                   Strings::Join(effects, ", "), ScreenReader().Describe(), LastLines()));
+    }
+
+    int Real(const std::string& marker) const {
+        const auto found = _real.find(marker);
+        return found == _real.end() ? 0 : found->second;
+    }
+
+    std::string LastLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : Strings::Split(Files::TryRead(_game.LogFile()).value_or(""), "\n")) {
+            if (line.find(": Clicked ") != std::string::npos || line.find(kLine) != std::string::npos)
+                lines.push_back(line);
+        }
+        if (lines.size() > 30) lines.erase(lines.begin(), lines.end() - 30);
+        return Strings::Join(lines, "\n");
+    }
+
+    struct Moment {
+        double Real, Virtual;
+    };
+
+    const RealGame& _game;
+    WindowDriver _driver;
+    GameStage _stage;
+    Reader _reader;
+    std::optional<Vec2> _pending;
+    Counts _twin, _before, _real;
+    std::size_t _read = 0;
+    int _realClicks = 0;
+    /// The window's and the twin's time when the window last showed the effect of a tap.
+    std::optional<Moment> _since;
+    double _tapped = 0;
 };
 
 }  // namespace narvelle

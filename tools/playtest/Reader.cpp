@@ -40,7 +40,12 @@ void Reader::PlayChapter() {
 void Reader::Tap(const std::string& target) {
     std::optional<Vec2> point;
     ReadUntil([&] { return (point = PressPoint(ScreenReader(), target)).has_value(); });
-    Playtest(_application).TapAt(*point);
+    TapAt(*point);
+}
+
+void Reader::TapAt(Vec2 point) {
+    if (OnTap) OnTap(point);
+    Playtest(_application).TapAt(point);
 }
 
 void Reader::ReadUntil(const std::function<bool()>& condition) {
@@ -73,7 +78,7 @@ std::optional<Vec2> Reader::WayOn() {
 }
 
 void Reader::Step() {
-    if (const auto point = WayOn()) Playtest(_application).TapAt(*point);
+    if (const auto point = WayOn()) TapAt(*point);
     _application.RunSeconds(0.3);
     if (OnScreen) OnScreen();
 }

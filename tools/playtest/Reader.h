@@ -14,6 +14,8 @@ public:
 
     /// Called each time the reader is about to look at the screen again.
     std::function<void()> OnScreen;
+    /// Called before each of its taps.
+    std::function<void(Vec2)> OnTap;
 
     /// From the start-up screen to the home screen of the story at that place in the list.
     void OpenStory(int index);
@@ -25,6 +27,7 @@ public:
     void Tap(const std::string& target);
 
 private:
+    void TapAt(Vec2 point);
     std::optional<Vec2> WayOn();
     void Step();
 
