@@ -20,7 +20,9 @@ const char* TextOf(StorageProblem problem) {
         case StorageProblem::SaveLost:
             return "Your saved game was damaged, so a new one has begun. The damaged one has been kept.";
         case StorageProblem::SettingsDamaged: return "Your saved settings were damaged and have been replaced.";
-        default: return "The game can't store its data: the disk is full or read-only, or the save file is damaged. Your last save is untouched.";
+        default:
+            return "The game can't store its data: the disk is full or read-only, or the save file is damaged. Your "
+                   "last save is untouched.";
     }
 }
 
