@@ -11,9 +11,10 @@ namespace narvelle {
 namespace {
 
 constexpr int kPlainDiscSide = 512;
-/// Three backgrounds and the controls over them.
-constexpr float kBudget = 32 << 20;
-constexpr double kKeepSeconds = 4;
+/// A background and the controls over it. A software renderer keeps textures in the program's memory, where a larger
+/// budget would add its size to every screen after the first few.
+constexpr float kBudget = 12 << 20;
+constexpr double kKeepSeconds = 2;
 
 float BytesOf(const TextureCache::Texture& texture) { return texture.Size.X * texture.Size.Y * Picture::kChannels; }
 
