@@ -210,8 +210,10 @@ private:
     std::string LastLines() const {
         std::vector<std::string> lines;
         for (const std::string& line : Strings::Split(Files::TryRead(_game.LogFile()).value_or(""), "\n")) {
-            if (line.find(": Clicked ") != std::string::npos || line.find(kLine) != std::string::npos)
-                lines.push_back(line);
+            const std::size_t text = line.find(": ");
+            if (text == std::string::npos) continue;
+            const std::string_view said = std::string_view(line).substr(text + 2);
+            if (said.starts_with("Clicked ") || IsProgress(said)) lines.push_back(line);
         }
         if (lines.size() > 30) lines.erase(lines.begin(), lines.end() - 30);
         return Strings::Join(lines, "\n");
