@@ -15,6 +15,8 @@ constexpr int kPlainDiscSide = 512;
 /// budget would add its size to every screen after the first few.
 constexpr float kBudget = 12 << 20;
 constexpr double kKeepSeconds = 2;
+/// A texture's memory may be freed only once the frames that drew it are done.
+constexpr double kTrimSeconds = 0.5;
 
 float BytesOf(const TextureCache::Texture& texture) { return texture.Size.X * texture.Size.Y * Picture::kChannels; }
 
@@ -93,6 +95,7 @@ void TextureCache::Upload(Texture& texture, const Picture& picture) {
 }
 
 void TextureCache::Sweep() {
+    const std::size_t before = _textures.size();
     std::erase_if(_textures, [](const auto& entry) { return entry.second.Life.expired(); });
     std::erase_if(_textures, [this](const auto& entry) { return entry.second.LastDrawn < _lastDrawn - kKeepSeconds; });
 
@@ -104,6 +107,15 @@ void TextureCache::Sweep() {
         if (stalest->second.LastDrawn == _lastDrawn) break;
         bytes -= BytesOf(stalest->second);
         _textures.erase(stalest);
+    }
+
+    // The allocator keeps what is freed below its heap's top, and a software renderer's textures add up to many
+    // megabytes of it within a few screens.
+    const double now = Time::RealNow();
+    if (_textures.size() < before) _freedAt = now;
+    if (_freedAt && now > *_freedAt + kTrimSeconds) {
+        malloc_trim(0);
+        _freedAt.reset();
     }
 }
 

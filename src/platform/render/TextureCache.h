@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "platform/render/Painter.h"
@@ -24,7 +25,8 @@ public:
 
     const Texture& For(const Quad& quad);
     /// Frees the textures whose source is gone or has released its memory, those that were last drawn some seconds
-    /// before the picture on show, and above a budget any that it does not use. Called between frames.
+    /// before the picture on show, and above a budget any that it does not use. Soon after it frees some, it gives the
+    /// allocator's free memory back to the system. Called between frames.
     void Sweep();
     void Clear() { _textures.clear(); }
     std::size_t Count() const { return _textures.size(); }
@@ -41,6 +43,7 @@ private:
     std::map<Key, Texture> _textures;
     Texture _plain;
     double _lastDrawn = 0;  ///< when the picture on show was drawn
+    std::optional<double> _freedAt;
     std::shared_ptr<const void> _ownLife = std::make_shared<char>();
 };
 
