@@ -111,7 +111,7 @@ void ChaptersInAWindow(benchmark::State& state) {
 }
 BENCHMARK(ChaptersInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Twenty-one chapters among the first five.
+/// The first five chapters, four times over and once more.
 void ReadTwentyChapters(const RealGame& game, const VirtualDisplay& display, const Path& content,
                         const ChildProcess& process, double bareMemory) {
     MirroredReader mirror(game, display, content);
@@ -135,15 +135,12 @@ void ReadTwentyChapters(const RealGame& game, const VirtualDisplay& display, con
     const double first = enter(0);
     bench::FigureTarget("Memory in a dialogue, above a bare window", first - bareMemory, 80, "MiB");
     double last = first;
-    // After the first five, the second chapter is left out: on its third play the window showed its hub again where
-    // the twin went on.
-    constexpr int kLaterChapters[] = {0, 2, 3, 4};
     for (int played = 1; played <= 20; ++played) {
         reader.ReadUntil([] { return Scene::Name() == "SceneHome"; });
         // A level-up or a reward may still come.
         const double arrived = Time::Now();
         reader.ReadUntil([&] { return Time::Now() > arrived + 4; });
-        last = enter(played <= 5 ? played % 5 : kLaterChapters[played % 4]);
+        last = enter(played % 5);
     }
     bench::FigureTarget("Memory after twenty chapters, above the first", last - first, 10, "MiB");
 }

@@ -137,7 +137,9 @@ private:
         constexpr double kPatience = 45;
         for (const double start = WallClock(); WallClock() - start < kPatience;) {
             if (Caught(done)) {
-                _since = {WallClock(), _tapped};
+                // The clocks are compared from the first time on, since each tap's delay in the window adds up to
+                // minutes, and a timer such as time travel's would then end in one game and not in the other.
+                if (!_since) _since = {WallClock(), _tapped};
                 return;
             }
             // A click that the window took without the effect, such as one that finished a line's text, is repeated
@@ -183,7 +185,7 @@ private:
         if (const double ahead = Ahead(); ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
     }
 
-    /// How much more time the twin has had than the window since the window last caught up.
+    /// How much more time the twin has had than the window since the window first caught up.
     double Ahead() const {
         if (!_since) return 0;
         return (Time::Now() - _since->Virtual) - (WallClock() - _since->Real);
@@ -231,7 +233,7 @@ private:
     Counts _twin, _before, _real;
     std::size_t _read = 0;
     int _realClicks = 0;
-    /// The window's and the twin's time when the window last showed the effect of a tap.
+    /// The window's and the twin's time when the window first showed the effect of a tap.
     std::optional<Moment> _since;
     double _tapped = 0;
 };
