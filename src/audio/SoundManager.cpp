@@ -106,8 +106,8 @@ bool SoundManager::doPlayBGM(const AudioClipPtr& clip, float fadeDuration, float
         OnBGMPlay.Raise(source, true, position);
     };
     const auto step = [=, this](float fraction) { source->SetVolume(BGMVolume() * fraction); };
-    // A fade-in that the next music cuts short must not leave this one faint.
-    StartRoutine(startFading({fadeDuration, 0, step, begin, [step] { step(1); }}));
+    // A fade-in that the next music cuts short leaves this one at the level it had reached, beneath the next.
+    StartRoutine(startFading({fadeDuration, 0, step, begin, nullptr}));
     return true;
 }
 
@@ -189,7 +189,7 @@ Routine SoundManager::fade(Fade current) {
     }
     _fading = false;
     CDebug::Log("Fading completed !!!");
-    current.OnEnd();
+    if (current.OnEnd) current.OnEnd();
 }
 
 bool SoundManager::SetBGMPaused(bool paused) {

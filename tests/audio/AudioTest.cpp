@@ -56,6 +56,25 @@ TEST_F(AudioTest, TheSamplesFollowAFadeASeekAPauseAndAMute) {
     EXPECT_EQ(loudnessAt(20), full);
 }
 
+TEST_F(AudioTest, ATrackWhoseFadeInIsCutShortSoundsOnAtTheLevelItHadReached) {
+    ManualAudioDevice& device = ManualAudioDevice::Provide(Context::Current());
+    ASSERT_TRUE(G::Music()->Play());
+    AudioSource* track = G::Sound()->CurrentBGMSource();
+    const auto trackLoudness = [&] {
+        track->SetTime(20);
+        device.Pull(0.01);
+        return device.Loudness(0.5);
+    };
+    app->RunSeconds(2);
+    const float faint = trackLoudness();
+    PlayDialogueClip();
+    app->RunSeconds(1);
+    // So that the track is heard alone.
+    ASSERT_TRUE(G::Sound()->PauseBGM());
+    EXPECT_TRUE(track->IsPlaying());
+    EXPECT_NEAR(trackLoudness() / faint, 1, 0.01);
+}
+
 TEST_F(AudioTest, ARequestThatFailsGivesTheLockBack) {
     EXPECT_FALSE(G::Sound()->PlayBGM("missing"));
     EXPECT_FALSE(G::Sound()->StopBGM("unknown"));
