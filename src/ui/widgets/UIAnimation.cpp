@@ -43,7 +43,7 @@ Tween FadeOutAndDeactivate(Fadeable* group, float duration, Action callback) {
 
 Routine RotateForever(Handle<Component> image, float step, float delay) {
     while (image) {
-        image->Object()->SetRotation(std::fmod(image->Object()->Rotation() - step, 360.0f));
+        image->Object()->SetRotation(std::fmod(image->Object()->Rotation() + step, 360.0f));
         co_await Seconds(delay);
     }
 }

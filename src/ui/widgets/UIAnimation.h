@@ -22,7 +22,7 @@ Tween FadeOutRelative(Fadeable* group, Action callback);
 Tween ActivateAndFadeIn(Fadeable* group, float duration = DURATION_FADE, Action callback = nullptr);
 Tween FadeOutAndDeactivate(Fadeable* group, float duration = DURATION_FADE, Action callback = nullptr);
 
-/// Turns the image clockwise by `step` degrees every `delay` seconds.
+/// Turns the image counter-clockwise by `step` degrees every `delay` seconds.
 Routine RotateForever(Handle<Component> image, float step, float delay);
 
 }  // namespace narvelle::UIAnimation
