@@ -1,3 +1,4 @@
+#include "platform/widgets/Image.h"
 #include "support/GameTest.h"
 
 namespace narvelle {
@@ -19,6 +20,16 @@ TEST_F(WidgetsTest, TheSpinnerTurnsCounterClockwiseByAStepEveryHalfSecond) {
     for (const float turned : {30.f, 60.f, 90.f}) {
         EXPECT_FLOAT_EQ(spinner->Rotation(), turned);
         app->RunSeconds(0.5);
+    }
+}
+
+TEST_F(WidgetsTest, APagingArrowTakesTheSizeOfItsSpriteWhateverTheScreenGivesIt) {
+    for (const char* style : {"LeftArrow", "RightArrow"}) {
+        SCOPED_TRACE(style);
+        const SceneObject* arrow = MakeOnCanvas(Format(R"(<Button name="widget" style="{}" size="40 60"/>)", style));
+        const SpritePtr& sprite = arrow->GetComponent<Image>()->Sprite();
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(arrow->Size(), sprite->Size());
     }
 }
 

@@ -7,6 +7,7 @@ namespace narvelle {
 void ArrowBtn::OnCreate() {
     // The button swaps the two as the pointer goes down, up and out, and the image's extension keeps them skinned.
     img->SetSprite(normalArrow);
+    img->SetNativeSize();
     btn->SetPressedSprite(pressedArrow);
 }
 

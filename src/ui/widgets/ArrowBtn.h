@@ -5,7 +5,7 @@
 
 namespace narvelle {
 
-/// A paging arrow in the story's skin, which pales while it can't be used.
+/// A paging arrow in the story's skin, as large as its sprite, which pales while it can't be used.
 class ArrowBtn : public Component {
 public:
     void OnCreate() override;
