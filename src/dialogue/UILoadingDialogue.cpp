@@ -269,14 +269,17 @@ void UILoadingDialogue::OnDialogueDataFinish() {
 }
 
 void UILoadingDialogue::ButtonPressedPlay() {
+    float fade = kStep;
     if (std::exchange(_isDialoguePlaying, true)) {
-        UIAnimation::FadeOutAndDeactivate(panelLoadingSubChapter, kStep);
+        UIAnimation::FadeOutAndDeactivate(panelLoadingSubChapter, fade);
     } else {
-        UIAnimation::FadeOutAndDeactivate(canvasGroup, UIAnimation::DURATION_FADE, [this] { HidePanels(); });
+        fade = UIAnimation::DURATION_FADE;
+        UIAnimation::FadeOutAndDeactivate(canvasGroup, fade, [this] { HidePanels(); });
     }
     buttonPlay->SetInteractable(false);
     buttonShare->SetActive(false);
-    After(kStep, [this] { HandOver(); });
+    // Not from the fade's callback: a fade that a later one stops never calls back.
+    After(fade + kStep, [this] { HandOver(); });
 }
 
 void UILoadingDialogue::HandOver() {

@@ -3,6 +3,7 @@
 #include "economy/PlayerManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Strings.h"
+#include "platform/dialogue_tree/DialogueTree.h"
 #include "platform/widgets/Label.h"
 #include "playtest/Reader.h"
 #include "story/ChapterManager.h"
@@ -30,6 +31,27 @@ protected:
         Reader(*app).ReadUntil([&] { return Shows(what); });
     }
 };
+
+TEST_F(DialoguePlayerTest, ASubChapterStartsAQuarterSecondAfterTheLoaderHasFadedOut) {
+    StartChapter();
+    const DialogueTree& tree = Service<DialogueTree>();
+    const auto startsAfterFadingOut = [&](const char* panelName) {
+        SCOPED_TRACE(panelName);
+        const SceneObject* panel = Scene::Find("loadingDialogue")->Find(panelName);
+        ASSERT_TRUE(app->RunUntil([&] { return panel->ActiveSelf(); }));
+        ASSERT_TRUE(app->RunUntil([&] { return !panel->ActiveSelf() || tree.IsActive(); }));
+        EXPECT_FALSE(tree.IsActive()) << "started while the loader was still fading";
+        app->RunSeconds(0.2);
+        EXPECT_FALSE(tree.IsActive());
+        EXPECT_TRUE(app->RunUntil([&] { return tree.IsActive(); }, 0.1));
+    };
+    startsAfterFadingOut("canvasGroup");
+    ReadUntil("Every evening");
+    // Until the line's panel has come in, the dialogue takes no call.
+    app->RunSeconds(1);
+    Scene::Find("UIDialogue")->GetComponent<UIDialogue>()->UI_CompleteSubChapter();
+    startsAfterFadingOut("panelLoadingSubChapter");
+}
 
 TEST_F(DialoguePlayerTest, ALineIsRevealedByWholeCharactersAndNeverShowsATag) {
     Rewrite("Every evening for", "<b>Évé</b><i>ç</i>ñ 時計 for");
