@@ -16,7 +16,7 @@ struct Mailbox {
 
 const char* TextOf(StorageProblem problem) {
     switch (problem) {
-        case StorageProblem::SaveRestored: return "Your saved game was damaged, so you continue from its backup.";
+        case StorageProblem::SaveRestored: return "Your saved game was damaged, so you will continue from its backup.";
         case StorageProblem::SaveLost:
             return "Your saved game was damaged, so a new one has begun. The damaged one has been kept.";
         case StorageProblem::SettingsDamaged: return "Your saved settings were damaged and have been replaced.";
