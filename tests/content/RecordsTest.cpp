@@ -34,6 +34,31 @@ TEST_F(RecordsTest, VoteRowsWithoutAnIdAreGivenOne) {
     EXPECT_EQ(data.CharacterVotes[1].Id, "4");
 }
 
+TEST_F(RecordsTest, AVoteLookUpGivesAnIdToEachRowWithoutOneUpToItsMatch) {
+    struct Case {
+        int CharacterId;
+        std::string Found;
+        std::vector<std::string> Ids;
+    };
+    for (const auto& [characterId, found, ids] :
+         {Case{7, "a", {"a", "", "c", ""}}, Case{9, "c", {"a", "5", "c", ""}}, Case{8, "5", {"a", "5", "c", ""}}}) {
+        SCOPED_TRACE(characterId);
+        auto data = Json::Parse<UserData>(R"({"CharacterVotes": [
+            {"Id": "a", "CharacterId": 7, "VoteId": 1, "VotingPeriodeId": 1},
+            {"CharacterId": 8, "VoteId": 1, "VotingPeriodeId": 1},
+            {"Id": "c", "CharacterId": 9, "VoteId": 1, "VotingPeriodeId": 1},
+            {"CharacterId": 10, "VoteId": 1, "VotingPeriodeId": 1}]})");
+
+        const CharacterVoteSave* match = data.GetCharacterVoteSave(characterId, 1, 1);
+
+        EXPECT_EQ(match->CharacterId, characterId);
+        EXPECT_EQ(match->Id, found);
+        std::vector<std::string> stored;
+        for (const CharacterVoteSave& row : data.CharacterVotes) stored.push_back(row.Id);
+        EXPECT_EQ(stored, ids);
+    }
+}
+
 TEST_F(RecordsTest, RowsKeepTheirAddressesThroughGrowthReplacementAndRestore) {
     UserData data;
     ChapterSave* chapter = data.GetChapterSave(1);

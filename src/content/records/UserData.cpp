@@ -30,8 +30,6 @@ ChapterChoiceSave* UserData::GetChapterChoiceSave(int choiceNumber, int subChapt
 
 CharacterVoteSave* UserData::GetCharacterVoteSave(int CharacterID, int VoteID, int VotingPeriodeID) {
     CharacterVoteSave* match = CharacterVotes.Find({CharacterID, VoteID, VotingPeriodeID});
-    if (match && !match->Id.empty()) return match;
-
     // A row is sent to the server as it stands, so one that was stored without an id is given one.
     const std::string id = ToText(CharacterVotes.size() + 1);
     for (CharacterVoteSave& row : CharacterVotes) {
