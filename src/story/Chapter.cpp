@@ -168,7 +168,6 @@ void Chapter::Reset() {
     SetUnlocked(false);
     SetStarted(false);
     SetCompleted(false);
-    SetInventoryCollected(false);
     SetLastSubChapterID(0);
     for (const auto* reward : {&ExpReward, &MoneyReward, &UnlockCharacterExpReward, &UnlockCharacterMoneyReward,
                                &PlatinumKeyReward, &PlatinumKeyReceivedExpReward, &PlatinumKeyReceivedMoneyReward}) {
@@ -262,6 +261,16 @@ std::vector<const VideDialogueSave*> Chapter::choiceRecords() const {
 
 int Chapter::NumOfInventory() const {
     return CountIf(choices(), [](const ChapterChoice* choice) { return choice->InventoryID() > 0; });
+}
+
+int Chapter::NumOfInventoryEverCollected() const {
+    const std::vector<const VideDialogueSave*> records = choiceRecords();
+    return CountIf(choices(), [&records](const ChapterChoice* choice) {
+        return choice->InventoryID() > 0 && std::ranges::any_of(records, [choice](const VideDialogueSave* record) {
+                   return record->Collected && record->SubChapterId == choice->SubChapterID() &&
+                          record->ChoiceNumber == choice->ChoiceNumber();
+               });
+    });
 }
 
 double Chapter::NumOfCollectedInventory() const {

@@ -67,7 +67,7 @@ public:
     void Start();
     /// Completes the current sub-chapter; with the last one the chapter completes and pays.
     void Complete();
-    /// Back to locked and unplayed. The histories, the narrator and the score stay.
+    /// Back to locked and unplayed. The histories, the narrator, the score and the collection's payment stay.
     void Reset();
     /// The completed sub-chapters.
     const std::string& History() const { return _saveData.History; }
@@ -100,9 +100,12 @@ public:
     int NumOfChoice() const { return static_cast<int>(choices().size()); }
     /// The choices that grant an item.
     int NumOfInventory() const;
+    /// How many of those have given their item, in this play or an earlier one.
+    int NumOfInventoryEverCollected() const;
     double NumOfCollectedInventory() const;
     int GetNumOfCollectedInventory(int inventoryID) const;
     std::vector<Inventory*> GetCollectedInventories() const;
+    /// Whether the collection reward was paid. A reset leaves it, so that no replay pays again.
     bool InventoryCollected() const { return _saveData.InventoryCollected; }
     void SetInventoryCollected(bool collected) { _saveData.InventoryCollected = collected; }
     /// Pays the reward for a full collection, once.

@@ -25,7 +25,10 @@ void VideDialogue::SetRewarded(bool rewarded) {
 
 void VideDialogue::FetchReward() {
     if (Value() <= 0) return;
-    if (InventoryID() > 0) Reward->FetchReward();
+    if (InventoryID() > 0) {
+        Reward->FetchReward();
+        _saveData.Collected = true;
+    }
     // Also without an item: after a restart this flag is what keeps the choice's own rewards from paying twice.
     SetRewarded(true);
 }

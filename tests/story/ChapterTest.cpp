@@ -208,6 +208,35 @@ TEST_F(Chapters, AFullCollectionPaysOnceAtTheChaptersEnd) {
     EXPECT_EQ(std::ranges::count(collected, 1), 1);
 }
 
+TEST_F(Chapters, ACollectionPaysOncePerSaveWhetherGatheredInOnePlayOrSeveral) {
+    db.Chapters[0].PlatinumKeyReward = 2;
+    Begin();
+    Play(1, {1});
+    EXPECT_EQ(G::Player()->PlatinumKey(), 0) << "the ribbon is still missing";
+    Relaunch();
+    Play(1, {2});
+    EXPECT_EQ(G::Player()->PlatinumKey(), 2);
+
+    Play(1, {1, 2});
+    Relaunch();
+    Play(1, {1, 2});
+    EXPECT_EQ(G::Player()->PlatinumKey(), 2);
+    EXPECT_EQ(Held(kLantern), 3);
+}
+
+TEST_F(Chapters, AChapterWithoutItemsHasNoCollection) {
+    db.Chapters[1].PlatinumKeyReward = 3;
+    Begin();
+    std::vector<int> collected;
+    G::Inventory()->OnAllInventoryCollected.Subscribe(
+        this, [&collected](const Chapter* chapter) { collected.push_back(chapter->ID()); });
+    Play(1);
+    Play(2);
+    ASSERT_TRUE(G::Inventory()->BuyInventory(kLantern, 0, CurrencyType::Money, 1, true));
+    EXPECT_EQ(G::Player()->PlatinumKey(), 0);
+    EXPECT_THAT(collected, testing::IsEmpty());
+}
+
 TEST_F(Chapters, OneWithoutSubChaptersNeverCompletes) {
     RemoveIf(db.SubChapters, [](const SubChapterDB& row) { return row.ChapterId == 1; });
     db.ChapterChoices.Clear();

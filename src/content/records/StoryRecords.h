@@ -201,11 +201,12 @@ struct VideDialogueSave : JsonRecord<VideDialogueSave> {
     int SubChapterId = 0;
     bool Rewarded = false;
     bool Bought = false;
+    bool Collected = false;  ///< its item was given in some play; unlike `Rewarded`, a replay keeps it
 
     RowKey Identity() const { return {Id, ChoiceNumber}; }
 };
 BOOST_DESCRIBE_STRUCT(VideDialogueSave, (),
                       (Id, ChoiceNumber, Price, CurrencyType, Value, NumOfInventory, InventoryId, ChapterId,
-                       SubChapterId, Rewarded, Bought))
+                       SubChapterId, Rewarded, Bought, Collected))
 
 }  // namespace narvelle

@@ -68,9 +68,10 @@ void InventoryManager::CheckAllChapterInventories() {
     for (Chapter* chapter : G::Chapter()->Chapters()) {
         if (chapter->InventoryCollected()) continue;
         const int required = chapter->NumOfInventory();
-        const double collected = chapter->NumOfCollectedInventory();
+        const int collected = chapter->NumOfInventoryEverCollected();
         CDebug::Log("[{}]NumOfInventory : {}, curNum : {}", chapter->ID(), required, collected);
-        if (collected < required) continue;
+        // A chapter whose choices grant no item has nothing to collect.
+        if (required == 0 || collected < required) continue;
         chapter->CollectInventory();
         OnAllInventoryCollected.Raise(chapter);
     }
