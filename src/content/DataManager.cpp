@@ -5,9 +5,9 @@
 #include "content/StorageProblems.h"
 #include "core/Accessor.h"
 #include "core/CDebug.h"
+#include "core/SingletonBehaviour.h"
 #include "core/Util.h"
 #include "core/WorkerThreads.h"
-#include "core/engine/GameEngine.h"
 #include "platform/base/Time.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Application.h"
@@ -20,14 +20,14 @@ const std::string kConfigKey = "ConfigData";
 
 std::string BackupKey(const std::string& key) { return key + ".BAK"; }
 
-/// The root engine passes time, pause and quit on only once every engine is ready. While the game server can't be
-/// reached that never happens, and the player plays all the same.
+/// The root engine passes time on only once it has started this engine, which can be long after the save was loaded,
+/// and the player plays all the same.
 class SaveTriggers : public PersistentSingletonBehaviour<SaveTriggers> {
 public:
     void OnCreate() override { Application::Current().OnQuitting.Subscribe(G::Data(), &DataManager::save); }
 
     void OnFrame() override {
-        if (!G::Engine()->Started() && !Application::Current().IsPaused()) G::Data()->UpdateTimeElapsed(Time::Delta());
+        if (!G::Data()->Started() && !Application::Current().IsPaused()) G::Data()->UpdateTimeElapsed(Time::Delta());
     }
 
     void OnAppPause(bool paused) override {

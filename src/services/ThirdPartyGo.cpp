@@ -33,7 +33,7 @@ void ThirdPartyGo::OnReceiveReferrer(const std::string& referrer) {
 }
 
 void ThirdPartyGo::onEventCalled(EventItem* item) {
-    if (item->EventName != kReferrerEvent || item->EventParams.empty()) return;
+    if (item->EventName != kReferrerEvent || item->EventParams.empty() || !G::User()->TakeOnceLoggedOn(item)) return;
     auto fields = GameUtil::ParseQueryString(item->EventParams[0].ToString());
     const TrackInstallRequest request{G::User()->UserName(), fields["utm_source"], fields["utm_medium"]};
     SendMessage<NoBody>("Affiliate", "trackInstall", request, [](const APIResponse<NoBody>& response) {

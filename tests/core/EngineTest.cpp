@@ -106,6 +106,28 @@ TEST_F(EngineTest, AResetStopsResetsAndInitialisesAgain) {
                                            "root initialized", "first started", "second started", "root started"));
 }
 
+TEST_F(EngineTest, TheReadyEnginesRunWhileAnotherWaitsAndTheRootStartsWithIt) {
+    second.Ready = false;
+    G::Engine()->InitializeEngine();
+    G::Engine()->StartReadyEngines();
+    app->RunSeconds(1);
+    EXPECT_EQ(first.Updates, 2);
+    EXPECT_FALSE(G::Engine()->Started());
+
+    app->SetPaused(true);
+    G::Engine()->StartReadyEngines();
+    app->RunSeconds(1);
+    app->SetPaused(false);
+    app->RunSeconds(1);
+    EXPECT_EQ(first.Updates, 4);
+    EXPECT_THAT(TakeReports(), ElementsAre("first initialized", "first started", "first paused", "second paused",
+                                           "root paused", "first started"));
+
+    second.Ready = true;
+    second.InitializeEngine();
+    EXPECT_THAT(TakeReports(), ElementsAre("second initialized", "root initialized", "second started", "root started"));
+}
+
 TEST_F(EngineTest, ALongFrameIsWorkedOffOneUpdateAFrame) {
     std::vector<int> updates;
     for (const double seconds : {2.0, 0.0, 0.0, 0.0, 0.25, 0.25}) {

@@ -1,5 +1,7 @@
 #include "core/engine/GameEngine.h"
 
+#include <algorithm>
+
 #include "core/Accessor.h"
 #include "core/CDebug.h"
 #include "core/time/ODateTime.h"
@@ -33,10 +35,15 @@ void GameEngine::InitializeEngine() {
 
 void GameEngine::StartEngine() {
     if (_started || _starting) return;
+    std::vector<IEngine*> ready;
+    for (IEngine* engine : _engineList) {
+        if (!engine->Started() && (_initialized || engine->Initialized())) ready.push_back(engine);
+    }
+    if (ready.empty()) return;
     CDebug::Log("StartEngine : {}", EngineCount());
     _startTime = ODateTime::Now().Ticks();
     _starting = true;
-    RunPhase(&IEngine::StartEngine);
+    RunPhase(&IEngine::StartEngine, ready);
 }
 
 void GameEngine::PauseEngine() {
@@ -60,7 +67,7 @@ void GameEngine::ResetEngine() {
 }
 
 void GameEngine::UpdateTimeElapsed(double timeElapsed) {
-    if (!_initialized || !_started) return;
+    if (!Running()) return;
     for (IEngine* engine : _engineList) {
         if (engine->UseUpdate() && engine->Started() && (engine->Initialized() || engine->UpdateImmediately())) {
             RunLogged([&] { engine->UpdateTimeElapsed(timeElapsed); });
@@ -74,16 +81,16 @@ void GameEngine::OnFrame() { UpdateTimeElapsed(Time::Delta()); }
 void GameEngine::OnAppPause(bool paused) {
     CDebug::Log("OnAppPause : {}, Initialized : {}, Started : {}, Paused : {}", paused, _initialized, _started,
                 _paused);
-    if (_initialized) paused ? PauseEngine() : StartEngine();
+    if (_initialized || _partlyStarted) paused ? PauseEngine() : StartEngine();
 }
 
 void GameEngine::OnAppQuit() {
-    if (_initialized) PauseEngine();
+    if (_initialized || _partlyStarted) PauseEngine();
 }
 
-void GameEngine::RunPhase(void (IEngine::*operation)()) {
-    _numOfProcess = EngineCount();
-    for (IEngine* engine : _engineList) (engine->*operation)();
+void GameEngine::RunPhase(void (IEngine::*operation)(), const std::vector<IEngine*>& engines) {
+    _numOfProcess = static_cast<int>(engines.size());
+    for (IEngine* engine : engines) (engine->*operation)();
 }
 
 void GameEngine::RunResetPass() {
@@ -111,9 +118,15 @@ void GameEngine::HandleInitialized(IEngine* sender) {
 void GameEngine::HandleStarted(IEngine* sender) {
     _started = CountReport(sender, "started");
     if (!_started) return;
+    if (!_initialized) {
+        CDebug::Log("Main Engine Started, but for what is still initialising...");
+        _started = _paused = _starting = false;
+        _partlyStarted = true;
+        return AwaitInitialization();
+    }
     CDebug::Log("Main Engine Started...");
     OnStarted.Raise(this);
-    _paused = _starting = false;
+    _paused = _starting = _partlyStarted = false;
 }
 
 void GameEngine::HandlePaused(IEngine* sender) {
@@ -123,6 +136,7 @@ void GameEngine::HandlePaused(IEngine* sender) {
     _started = false;
     OnPaused.Raise(this);
     _pausing = false;
+    if (!_initialized) AwaitInitialization();
 }
 
 void GameEngine::HandleStopped(IEngine* sender) {
@@ -142,6 +156,11 @@ void GameEngine::HandleReset(IEngine* sender) {
     OnReset.Raise(this);
     _initializing = _resetting = false;
     InitializeEngine();
+}
+
+void GameEngine::AwaitInitialization() {
+    _numOfProcess = static_cast<int>(
+        std::ranges::count_if(_engineList, [](const IEngine* engine) { return !engine->Initialized(); }));
 }
 
 REFLECT(GameEngine) { PROPERTIES(Initialized, Started, Paused, StartTime); }

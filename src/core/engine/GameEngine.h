@@ -27,7 +27,13 @@ public:
 
     void PreInit() override;
     void InitializeEngine() override;
+    /// Starts the engines that are initialised and not started; the root counts as started once all have.
     void StartEngine() override;
+    /// The same, except while the engines are paused. While one waits for what can be long in coming, such as the
+    /// account for the game server, this lets the rest of the game run.
+    void StartReadyEngines() {
+        if (!_paused && !_pausing) StartEngine();
+    }
     void PauseEngine() override;
     void StopEngine() override;
     /// Stops, resets and initialises everything again.
@@ -40,7 +46,10 @@ public:
 
 private:
     int EngineCount() const { return static_cast<int>(_engineList.size()); }
-    void RunPhase(void (IEngine::*operation)());
+    /// Whether engines get time: all of them, or those that were started before the rest were initialised.
+    bool Running() const { return _started || (_partlyStarted && !_paused); }
+    void RunPhase(void (IEngine::*operation)(), const std::vector<IEngine*>& engines);
+    void RunPhase(void (IEngine::*operation)()) { RunPhase(operation, _engineList); }
     void RunResetPass();
     /// Counts one report; true when no more are expected.
     bool CountReport(IEngine* sender, std::string_view outcome, std::string_view counterName = "numOfProcess");
@@ -50,6 +59,8 @@ private:
     void HandlePaused(IEngine* sender);
     void HandleStopped(IEngine* sender);
     void HandleReset(IEngine* sender);
+    /// After a phase that ran while an engine was still initialising, the counter waits for that engine again.
+    void AwaitInitialization();
 
     std::vector<IEngine*> _engineList;
     std::int64_t _startTime = 0;
@@ -59,6 +70,8 @@ private:
     bool _pausing = false;
     bool _stopping = false;
     bool _resetting = false;
+    /// Some engines were started while another was still initialising.
+    bool _partlyStarted = false;
 };
 
 }  // namespace narvelle

@@ -37,7 +37,8 @@ BOOST_DESCRIBE_STRUCT(FetchRewardResponse, (), (RewardType, RewardValue))
 G_ACCESSOR(Invite, InviteManager);
 
 void InviteManager::PreInit() {
-    InitializeAfter(G::Player());
+    // Invitations are the account's.
+    InitializeAfter(G::Player(), G::User());
     AbstractEngine::PreInit();
 }
 

@@ -7,6 +7,7 @@
 #include "core/Accessor.h"
 #include "core/LumoThread.h"
 #include "core/engine/EventQueueEngine.h"
+#include "core/engine/GameEngine.h"
 #include "economy/PlayerManager.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
@@ -24,6 +25,11 @@ namespace {
 constexpr const char* kUserService = "User";
 constexpr int kUnknownAccount = 56;
 constexpr float kRetrySeconds = 3;
+
+/// An unreadable reply counts as none: something else may have answered on the server's way.
+bool IsAnswer(const UserManager::UserReply& response) {
+    return response.ResponseCode != APITools::kNoReply && response.ResponseCode != APITools::kUnreadableReply;
+}
 
 }  // namespace
 
@@ -59,16 +65,14 @@ void UserManager::InitializeEngine() {
 
 void UserManager::initializeUser() {
     if (IsLoggedOn()) return Login([this](bool success, const UserReply& response) { HandleLogin(success, response); });
-    Register([this](bool success, const UserReply&) { success ? initializeUser() : RetryLater(); });
+    Register([this](bool success, const UserReply& response) { success ? initializeUser() : RetryLater(response); });
 }
 
 void UserManager::HandleLogin(bool success, const UserReply& response) {
     if (!success) {
         // A password that was lost with the device's key can never be accepted, and the game would never start.
-        const bool isAnswer =
-            response.ResponseCode != APITools::kNoReply && response.ResponseCode != APITools::kUnreadableReply;
-        if (response.ResponseCode == kUnknownAccount || (isAnswer && Password().IsEmpty())) Forget();
-        return RetryLater();
+        if (response.ResponseCode == kUnknownAccount || (IsAnswer(response) && Password().IsEmpty())) Forget();
+        return RetryLater(response);
     }
     fetchAffiliateId([this] {
         _isLoggingOn = false;
@@ -78,7 +82,9 @@ void UserManager::HandleLogin(bool success, const UserReply& response) {
     });
 }
 
-void UserManager::RetryLater() {
+void UserManager::RetryLater(const UserReply& response) {
+    // Without the server the rest of the game goes on, and this engine joins it once the server answers.
+    if (!IsAnswer(response)) G::Engine()->StartReadyEngines();
     if (LumoThread* thread = LumoThread::Instance())
         thread->ExecuteAsync(Guard([this] { initializeUser(); }), kRetrySeconds);
 }
@@ -189,8 +195,13 @@ void UserManager::onEventCalled(EventItem* item) {
     if (name == GoogleManager::GOOGLE_LOGGEDOUT_EVENT) onSocialDisconnected(item, Google);
 }
 
+bool UserManager::TakeOnceLoggedOn(EventItem* item) const {
+    item->Done = Initialized();
+    return item->Done;
+}
+
 void UserManager::onSocialConnected(EventItem* item, SocialAccountType type) {
-    item->Done = true;
+    if (!TakeOnceLoggedOn(item)) return;
     const auto* profile = item->Param<SocialAccountSave>(0);
     if (!profile || profile->Email.empty()) return Log::Error("Failed to get email from '{}' account !!!", type);
     ConnectAccount(type, profile->AccountId, profile->Email,
@@ -200,7 +211,7 @@ void UserManager::onSocialConnected(EventItem* item, SocialAccountType type) {
 }
 
 void UserManager::onSocialDisconnected(EventItem* item, SocialAccountType type) {
-    item->Done = true;
+    if (!TakeOnceLoggedOn(item)) return;
     DisconnectAccount(type, nullptr);
 }
 

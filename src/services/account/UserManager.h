@@ -11,7 +11,7 @@ template <class T>
 struct APIResponse;
 
 /// The player's account on the game server. It registers a guest when there is none, and is initialised only once the
-/// server has accepted the login, so the start-up waits for that.
+/// server has accepted the login. While the server does not answer, the other engines start without this one.
 class UserManager : public AbstractEngine<UserManager> {
 public:
     using UserReply = APIResponse<std::optional<UserSave>>;
@@ -55,11 +55,14 @@ public:
     void DisconnectAccount(SocialAccountType accountType, SuccessHandler onCompleted);
     void GetAffiliateId(AccountSave* account, SuccessHandler onCompleted);
     void fetchAffiliateId(Action onCompleted);
+    /// For a named event that leads to the server: marks it done once the server has accepted the account, and leaves
+    /// it to be sent again until then. True when it is taken.
+    bool TakeOnceLoggedOn(EventItem* item) const;
 
 private:
     void initializeUser();
     void Forget();
-    void RetryLater();
+    void RetryLater(const UserReply& response);
     void HandleLogin(bool success, const UserReply& response);
     void TakeOver(const std::optional<UserSave>& reported);
     void onEventCalled(EventItem* item);
