@@ -1,3 +1,4 @@
+#include "audio/MusicManager.h"
 #include "content/GameDBEngine.h"
 #include "content/SaveDataManager.h"
 #include "content/StorageProblems.h"
@@ -6,6 +7,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Label.h"
 #include "playtest/GameStage.h"
+#include "screens/inventory/UIPanelInventory.h"
+#include "screens/shop/UIPanelGameShop.h"
 #include "services/account/UserManager.h"
 #include "story/ChapterManager.h"
 #include "story/EpisodeManager.h"
@@ -13,8 +16,11 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/home/UIMenu.h"
+#include "ui/jukebox/UIPanelMusicJukeBox.h"
 #include "ui/popups/UIPopupDailyLogin.h"
+#include "ui/settings/UIPanelSetting.h"
 #include "ui/status/UIPanelFloatingMainMenu.h"
+#include "ui/status/UIStatus.h"
 
 namespace narvelle {
 namespace {
@@ -140,6 +146,34 @@ TEST_F(MenusTest, TheNewsThatOpenOnTheStoryMenuTurnAndCountDown) {
     const std::string shown = countdown->Text();
     Player().Wait(1.5);
     EXPECT_NE(countdown->Text(), shown);
+}
+
+TEST_F(MenusTest, AChangeOfScreenClosesThePanelsOfTheBarButTheJukebox) {
+    GoHome();
+    const UIStatus* bar = G::Popup()->floatingMainMenu->panelStatus;
+    const struct {
+        std::vector<const char*> Taps;
+        UIPopup* Panel;
+        bool StaysOpen;
+    } cases[] = {
+        {{"extraButton", "settingButton"}, bar->uiSetting, false},
+        {{"keyButton"}, bar->panelGameShop, false},
+        {{"avatarButton"}, bar->panelInventory, false},
+        {{"extraButton", "musicButton"}, bar->panelMusic, true},
+    };
+    for (const auto& [taps, panel, staysOpen] : cases) {
+        for (const char* target : taps) Player().Tap(target);
+        Player().Wait(1);
+        ASSERT_TRUE(panel->isActive) << taps.back();
+        G::UI()->ChangeState(StateMenu::home);
+        Player().Wait(3);
+        EXPECT_EQ(panel->isActive, staysOpen) << taps.back();
+        EXPECT_EQ(panel->ActiveSelf(), staysOpen) << taps.back();
+    }
+    Tap({"playPauseButton"});
+    EXPECT_EQ(G::Music()->State(), MusicManagerState::Paused);
+    Tap({"panelMusic/closeButton"});
+    Player().ExpectNot("panelMusic");
 }
 
 TEST_F(MenusTest, ScreensOpenedBeforeAStoryIsChosenLeadBackToTheStories) {

@@ -164,7 +164,6 @@ void UIStatus::ShowOnlyExtraMenu(bool extraOnly) {
 
 void UIStatus::Reset() {
     uiSetting->Reset();
-    panelMusic->Reset();
     panelGameShop->Reset();
     panelInventory->Reset();
     HideExtra();
