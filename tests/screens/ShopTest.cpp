@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "characters/CharacterManager.h"
 #include "core/engine/GameEngine.h"
 #include "economy/PlayerManager.h"
 #include "economy/inventory/InventoryManager.h"
@@ -13,7 +14,9 @@
 #include "screens/inventory/UIPanelInventory.h"
 #include "screens/shop/UIPanelGameShop.h"
 #include "screens/shop/UIPanelGlobalRewards.h"
+#include "support/GoHome.h"
 #include "support/SampleOnFakeServer.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupManager.h"
 
 namespace narvelle {
@@ -89,6 +92,76 @@ TEST_F(ShopTest, ConvertingTakesItemsInOrderAndLeavesTheRest) {
     EXPECT_EQ(items[2]->Value(), 1);
     player.Tap("buttonConvert");
     player.Expect("You don't have enough Icon.");
+}
+
+/// A way from the home screen to the not-enough-currency popup, and a control of the place where the player asked.
+struct WayToTheShop {
+    std::string Name;
+    std::function<void(Playtest&)> Ask;
+    std::string Back;
+};
+
+TEST(ShortOfCurrencyTest, TheShopThatThePopupOpensIsOnTopAndClosesBackToWhereThePlayerAsked) {
+    const auto tap = [](Playtest& player, std::initializer_list<const char*> targets) {
+        for (const char* target : targets) player.Tap(target);
+    };
+    const auto spendCoins = [] { G::Player()->AddCurrencyValue(CurrencyType::Money, -G::Player()->Money()); };
+    const std::vector<WayToTheShop> ways{
+        {"time travel",
+         [&](Playtest& player) {
+             tap(player, {"buttonContinueStory", "buttonPlay", "timeTravelButton", "buttonBuy"});
+         },
+         "timeTravel/buttonClose"},
+        {"customisation",
+         [&](Playtest& player) {
+             G::Player()->ChangeAvatar(G::Character()->GetExpression(21));
+             G::UI()->UpdatePanelStatusPlayer();
+             spendCoins();
+             tap(player, {"extraButton", "changeAvatarButton", "Button Expression 1/setBtn"});
+         },
+         "PopupCharacterCustomize/buttonClose"},
+        {"a priced choice",
+         [&](Playtest& player) {
+             spendCoins();
+             tap(player, {"buttonContinueStory", "buttonPlay"});
+             player.TapUntil("buttonNextDialogueNode", "Mirel the apprentice");
+             player.Tap("Mirel the apprentice");
+             player.TapUntil("buttonNextDialogueNode", "forty coins");
+             player.Tap("forty coins");
+         },
+         "forty coins"},
+        {"the confirmation of the award screen's ticket shop",
+         [&](Playtest& player) {
+             spendCoins();
+             tap(player, {"buttonCharacterAward", "Mirel Ashby"});
+             player.Wait(2);
+             player.Tap("buttonBuyVote");
+             player.Wait(2);
+             tap(player, {"offer2/buttonBuy", "Buy for 45"});
+         },
+         "buttonShopClose"},
+        {"the confirmation of a quiz",
+         [&](Playtest& player) {
+             spendCoins();
+             tap(player, {"buttonQuiz", "Unlock"});
+         },
+         "buttonQuiz"},
+    };
+    for (const WayToTheShop& way : ways) {
+        SCOPED_TRACE(way.Name);
+        GameStage stage{{}};
+        Playtest player(stage.App());
+        try {
+            GoHome(player);
+            way.Ask(player);
+            tap(player, {"goToShopButton", "GameShopItem 0/buttonPrice", "PopupConfirmationBuyItem/buttonClose",
+                         "panelGameShop/closeBtn"});
+            player.Reach(way.Back);
+        } catch (const PlaytestFailure& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+        EXPECT_THAT(stage.TakeExceptions(), testing::IsEmpty());
+    }
 }
 
 class PlatinumKeysTest : public SampleOnFakeServer {};

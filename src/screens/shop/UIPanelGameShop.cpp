@@ -28,6 +28,7 @@ void UIPanelGameShop::OnBegin() {
 
 // Also when the floating menu takes it away without hiding it.
 void UIPanelGameShop::OnHide() {
+    if (UIPopupManager* host = G::Popup()) host->SetFloatingMainMenuInFront(false);
     Tweens::KillAll(container);
     _isAnimating = false;
     currentShopType = RewardType::None;
@@ -49,6 +50,8 @@ void UIPanelGameShop::Show(RewardType shopType) {
         return;
     }
     currentShopType = shopType;
+    // Over the popup that sent the player here, which is there again once the shop closes.
+    G::Popup()->SetFloatingMainMenuInFront(true);
     Show();
     Initialize();
 }

@@ -109,8 +109,14 @@ void UIPopupManager::HideLoading() {
 void UIPopupManager::ShowFloatingMainMenu() {
     Made(floatingMainMenu, G::UI()->prefabPanelFloatingMainMenu)->Init();
     // Under every popup, also one that was made before it.
-    floatingMainMenu->Object()->SetSiblingIndex(0);
+    SetFloatingMainMenuInFront(false);
     floatingMainMenu->Show();
+}
+
+void UIPopupManager::SetFloatingMainMenuInFront(bool inFront) {
+    if (!floatingMainMenu) return;
+    SceneObject* menu = floatingMainMenu->Object();
+    inFront ? menu->SetAsLastSibling() : menu->SetSiblingIndex(0);
 }
 
 void UIPopupManager::ShowDailyLogin() {

@@ -52,6 +52,9 @@ public:
     void HideLoading();
 
     void ShowFloatingMainMenu();
+    /// The floating menu lies under every popup, but while its shop is open it stands in front of them, since a popup
+    /// that finds the player short leads there.
+    void SetFloatingMainMenuInFront(bool inFront);
     void ShowDailyLogin();
     void ShowInviteAffiliatePopup();
     void ShowCharacterCard(Character* character);
