@@ -58,6 +58,20 @@ TEST_F(ShopTest, TheConfirmationShowsWhatADiscountChargesAndTheOfferEnds) {
     EXPECT_EQ(G::Player()->VadUzid(), 1);
 }
 
+TEST_F(ShopTest, AConfirmationWhoseOfferEndsMeanwhileAsksAgainAtTheNewPrice) {
+    G::Player()->AddCurrencyValue(CurrencyType::VadUzid, 40);
+    Make<UIPanelGameShop>("Shop/PanelGameShop")->Show(RewardType::Key);
+    player.Tap({"buttonPrice", 1});
+    player.Reach("Buy for 15");
+    stage.App().SkipTime(TimeSpan::FromDays(8));
+    player.Tap("Buy for 15");
+    player.Expect("This offer has changed");
+    EXPECT_EQ(G::Player()->VadUzid(), 40);
+
+    player.Tap("Buy for 20");
+    EXPECT_EQ(G::Player()->VadUzid(), 20);
+}
+
 TEST_F(ShopTest, AShopThatWasForcedShutOpensAgainOnTheSamePage) {
     UIPanelGameShop* shop = Make<UIPanelGameShop>("Shop/PanelGameShop");
     shop->Show(RewardType::Money);

@@ -22,6 +22,10 @@ bool UIPopupConfirmationBuyItem::IsSkippedFor(const GameItem* item) {
 void UIPopupConfirmationBuyItem::OnCreate() {
     UIPopup::OnCreate();
     buttonOK->OnEventButtonPressed.Subscribe(this, [this] {
+        // A discount that began or ended since would charge other than the button says.
+        if (_currentGameItem->GetCurrentDiscount() != _shownDiscount) {
+            return ShowTerms(Localize("PanelGameShopConfirmation_OfferChanged"));
+        }
         Hide();
         if (_callback) _callback();
     });
@@ -32,7 +36,6 @@ void UIPopupConfirmationBuyItem::Show(GameItem* item, Action callback) {
     _callback = std::move(callback);
     CDebug::Log("UIPopupConfirmationBuyItem show");
     textButtonPriceDuration->SetText(Localize("PanelGameShopConfirmation_ButtonPriceDuration"));
-    textDescription->SetText(Localize("PanelGameShopConfirmation_Desc"));
     textToggleDisablePopup->SetText(Localize("PanelGameShopConfirmation_ToggleDisablePopup"));
     Show();
     toggleDisableConfirmation->SetIsOnWithoutNotify(IsSkippedFor(item));
@@ -42,15 +45,18 @@ void UIPopupConfirmationBuyItem::Show(GameItem* item, Action callback) {
     gameShopItem->SetActive(!isTicket);
     if (isTicket) {
         imageVotingTicket->SetSprite(G::UI()->atlasShopItem->GetSprite(G::UI()->GetFilenameByStory(item->ImageName())));
-    } else {
-        gameShopItem->InitStatic(item);
     }
+    ShowTerms(Localize("PanelGameShopConfirmation_Desc"));
+}
 
-    const GameItemDiscount* discount = item->GetCurrentDiscount();
-    textButtonPriceDuration->SetActive(discount != nullptr);
-    buttonOK->SetText(Format("{} {}", Localize("PanelGameShopConfirmation_ButtonConfirm"),
-                             discount ? discount->Price() : item->Price()));
-    iconCurrency->SetSprite(G::UI()->GetSpriteCurrency(discount ? discount->CurrencyType() : item->CurrencyType()));
+void UIPopupConfirmationBuyItem::ShowTerms(const std::string& question) {
+    textDescription->SetText(question);
+    _shownDiscount = _currentGameItem->GetCurrentDiscount();
+    if (gameShopItem->ActiveSelf()) gameShopItem->InitStatic(_currentGameItem);
+    textButtonPriceDuration->SetActive(_shownDiscount != nullptr);
+    const Price price = _currentGameItem->PriceUnder(_shownDiscount);
+    buttonOK->SetText(Format("{} {}", Localize("PanelGameShopConfirmation_ButtonConfirm"), price.Value()));
+    iconCurrency->SetSprite(G::UI()->GetSpriteCurrency(price.CurrencyType()));
 }
 
 void UIPopupConfirmationBuyItem::UI_ToggleConfirm(bool value) {

@@ -7,6 +7,8 @@
 
 namespace narvelle {
 
+class GameItemDiscount;
+
 /// Asks before a shop item is bought, until the player turns that off for its kind of item.
 class UIPopupConfirmationBuyItem : public UIPopup {
 public:
@@ -21,6 +23,9 @@ public:
 private:
     friend Reflection<UIPopupConfirmationBuyItem>;
 
+    /// What the item costs and gives now, under that question.
+    void ShowTerms(const std::string& question);
+
     Handle<Label> textButtonPriceDuration;
     Handle<Label> textToggleDisablePopup;
     Handle<ButtonText> buttonOK;
@@ -31,6 +36,7 @@ private:
     Handle<Image> iconCurrency;
     Handle<Toggle> toggleDisableConfirmation;
     GameItem* _currentGameItem = nullptr;
+    const GameItemDiscount* _shownDiscount = nullptr;  ///< whose terms the popup shows; null for the item's own
     Action _callback;
 };
 
