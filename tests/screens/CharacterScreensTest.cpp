@@ -182,6 +182,14 @@ TEST_F(CharacterScreensTest, UnlockedCharactersComeInPagesAndThenTheRewards) {
     EXPECT_THAT(hidden, ElementsAre(1, 2));
 }
 
+TEST_F(CharacterScreensTest, CustomisationCarriesTheTextsOfItsSetButtonAndOfItsSuccess) {
+    G::Popup()->ShowCharacterCustomize(Cast(2));
+    player.Expect("Set as avatar");
+    const std::vector<SceneObject*> success = Scene::FindAll("textSuccess");
+    ASSERT_EQ(success.size(), 1u);
+    EXPECT_EQ(success[0]->GetComponent<Label>()->Text(), "Your avatar has been changed.");
+}
+
 TEST_F(CharacterScreensTest, CustomisationChargesOnceAndLeadsHomeFromTheGallery) {
     player.Tap("buttonCharacterGallery");
     player.Reach("exitBtn");

@@ -23,6 +23,8 @@ void UICharacterCustomize::Load() {
     // The popup outlives a change of story, and with it of the icons.
     btnInitData = {G::UI()->GetSkinSprite("icon_vaduzid"), G::UI()->GetSkinSprite("icon_cash")};
     textTitle->SetText(Localize("UIPopupCharCustom_Title"));
+    textButtonSet->SetText(Localize("UIPopupCharCustom_ButtonSet"));
+    textSuccess->SetText(Localize("UIPopupCharCustom_SuccessDesc"));
     textName->SetText(_currentCharacter->Name());
     CharacterPictures::ShowPortrait(imageAvatar, imageCircle, _currentCharacter);
     preview->SetActive(false);
@@ -41,7 +43,8 @@ void UICharacterCustomize::RefreshSelectedStatus() {
 }
 
 REFLECT(UICharacterCustomize, UIPopup) {
-    FIELDS(containerButtonExpression, imageAvatar, imageCircle, textTitle, textDescription, textName, preview);
+    FIELDS(containerButtonExpression, imageAvatar, imageCircle, textSuccess, textTitle, textDescription, textName);
+    FIELDS(textButtonSet, preview);
     FIELDS(prefabButtonExpression);
 }
 

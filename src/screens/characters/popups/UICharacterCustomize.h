@@ -24,7 +24,7 @@ private:
 
     Handle<SceneObject> containerButtonExpression;
     Handle<Image> imageAvatar, imageCircle;
-    Handle<Label> textTitle, textDescription, textName;
+    Handle<Label> textSuccess, textTitle, textDescription, textName, textButtonSet;
     Handle<narvelle::PreviewExpression> preview;
     TemplatePtr prefabButtonExpression;
     ObjectPool<ButtonExpression> _poolButtonExpression;
