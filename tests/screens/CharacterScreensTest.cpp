@@ -182,6 +182,16 @@ TEST_F(CharacterScreensTest, UnlockedCharactersComeInPagesAndThenTheRewards) {
     EXPECT_THAT(hidden, ElementsAre(1, 2));
 }
 
+TEST_F(CharacterScreensTest, TheCardKeepsItsSetAvatarCaptionOutsideHomeAndTheAwardScreen) {
+    Cast(2)->Unlock(1);
+    G::Popup()->ShowCharacterCard(Cast(2));
+    player.Expect("Choose an avatar");
+    player.Tap("PopupCharacterCard/buttonClose");
+    player.Tap("buttonCharacterGallery");
+    player.Tap("Kelvoth Marrin");
+    player.Expect("Choose an avatar");
+}
+
 TEST_F(CharacterScreensTest, CustomisationCarriesTheTextsOfItsSetButtonAndOfItsSuccess) {
     G::Popup()->ShowCharacterCustomize(Cast(2));
     player.Expect("Set as avatar");

@@ -24,6 +24,8 @@ bool IsAtHome() { return G::UI()->currentStateMenu == StateMenu::home; }
 
 void UIPopupCharacterCard::OnCreate() {
     UIPopup::OnCreate();
+    // Only home and the award screen name the button; elsewhere it does what it does on the award screen.
+    textButtonSetAvatar->SetText(Localize("UIPopupCharacterCard_SetAvatar_CharAward"));
     // The fetch that goes out beside a rating can be answered before the server has taken it.
     G::Character()->OnRate.Subscribe(this, &UIPopupCharacterCard::FetchRate);
 }
@@ -38,8 +40,10 @@ void UIPopupCharacterCard::Show(Character* character) {
     textTitle->SetText(Localize("UIPopupCharacterCard_Title"));
     textAverageRating->SetText(Localize("UIPopupCharacterCard_AverageRating"));
     textButtonRate->SetText(Localize("UIPopupCharacterCard_ButtonRate"));
-    textButtonSetAvatar->SetText(
-        Localize(IsAtHome() ? "UIPopupCharacterCard_SetAvatar_Main" : "UIPopupCharacterCard_SetAvatar_CharAward"));
+    if (IsAtHome()) textButtonSetAvatar->SetText(Localize("UIPopupCharacterCard_SetAvatar_Main"));
+    if (G::UI()->currentStateMenu == StateMenu::characterAward) {
+        textButtonSetAvatar->SetText(Localize("UIPopupCharacterCard_SetAvatar_CharAward"));
+    }
     CharacterPictures::ShowPortrait(imageAvatar, imageAvatarCircle, character);
     buttonRate->SetActive(false);
     const CharExpression* avatar = G::Player()->Avatar();
