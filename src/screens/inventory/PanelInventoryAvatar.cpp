@@ -16,9 +16,6 @@ void PanelInventoryAvatar::UpdateUI() {
 
 void PanelInventoryAvatar::ShowAppearance(Character* character) {
     _currentCharacter = character;
-    textNotification->SetActive(character == nullptr);
-    textNotification->SetText(Localize("UIMenuCharacterGallery_Notification_NewChar"));
-
     std::vector<CharExpression*> tiles;
     for (std::size_t i = 0; character && i < character->Appearances().size(); ++i) {
         std::ranges::copy_if(character->Appearances()[i]->Expressions(), std::back_inserter(tiles),
@@ -26,6 +23,9 @@ void PanelInventoryAvatar::ShowAppearance(Character* character) {
     }
     tiles.push_back(nullptr);
     _items.Refill(tiles, [](AvatarItem* item, CharExpression* expression) { item->Init(expression); });
+
+    textNotification->SetActive(_items.CountActiveObject() == 0);
+    textNotification->SetText(Localize("UIMenuCharacterGallery_Notification_NewChar"));
 }
 
 void PanelInventoryAvatar::RefreshSelectedStatus() {
