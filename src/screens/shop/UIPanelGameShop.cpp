@@ -38,7 +38,7 @@ void UIPanelGameShop::OnHide() {
 void UIPanelGameShop::Show(RewardType shopType) {
     CDebug::Log("show game shop {} current type {} isAnimating {} isActive {}", shopType, currentShopType, _isAnimating,
                 isActive);
-    if (_isAnimating || isAnimating || shopType == currentShopType) return;
+    if (_isAnimating || shopType == currentShopType) return;
     if (isActive) {
         _isAnimating = true;
         UIAnimation::FadeOut(container, [this, shopType] {
