@@ -3,6 +3,7 @@
 #include "characters/CharacterManager.h"
 #include "characters/VotingManager.h"
 #include "core/engine/GameEngine.h"
+#include "core/time/ODateTime.h"
 #include "economy/PlayerManager.h"
 #include "economy/rewards/RewardFactory.h"
 #include "economy/shop/GameItemManager.h"
@@ -122,6 +123,36 @@ TEST_F(CharacterScreensTest, ADiscountedTicketNamesTheCurrencyThatIsCharged) {
     player.Expect("PopupNotEnoughCurrency");
     EXPECT_EQ(Scene::Find("currencyIcon")->GetComponent<Image>()->Sprite()->Name(), "icon_vaduzid-1");
     EXPECT_EQ(G::Player()->Money(), 150);
+}
+
+TEST_F(CharacterScreensTest, ATicketWhoseOfferEndsWhileItsPageIsOpenIsShownAnewBeforeItIsBought) {
+    const DateTime now = ODateTime::Now();
+    const GameItemDiscountDB row{.Price = 3,
+                                 .CurrencyType = CurrencyType::Money,
+                                 .Value = 1,
+                                 .ValueType = RewardType::VotingTicket,
+                                 .StartTime = (now - TimeSpan::FromDays(1)).ToString("yyyyMMdd HH:mm:ss"),
+                                 .EndTime = (now + TimeSpan::FromDays(1)).ToString("yyyyMMdd HH:mm:ss")};
+    GameItemDiscount discount(row);
+    G::GameItem()->GetGameItem(13)->AddDiscount(&discount);
+    player.Tap("buttonCharacterAward");
+    player.Tap("Mirel Ashby");
+    player.Wait(2);
+    player.Tap("buttonBuyVote");
+    player.Wait(2);
+    player.Tap("offer1/buttonBuy");
+    player.Tap("toggleDisableConfirmation");
+    player.Tap("Buy for 3");
+    EXPECT_EQ(G::Player()->Money(), 147);
+
+    // Asked no more, the player buys on the terms of the offer as it is drawn.
+    stage.App().SkipTime(TimeSpan::FromDays(2));
+    player.Tap("offer1/buttonBuy");
+    player.Wait(0.5);
+    EXPECT_EQ(G::Player()->Money(), 147);
+    EXPECT_EQ(Scene::Find("offer1")->Find("price")->GetComponent<Label>()->Text(), "10");
+    player.Tap("offer1/buttonBuy");
+    EXPECT_EQ(G::Player()->Money(), 137);
 }
 
 TEST_F(CharacterScreensTest, TheCardFillsStarsInPartAndNeverKeepsAnotherCharactersRating) {

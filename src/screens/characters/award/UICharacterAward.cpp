@@ -127,12 +127,14 @@ SpritePtr UICharacterAward::TicketSprite(std::size_t index) {
 
 void UICharacterAward::RefreshShopVoteTicket() {
     const std::vector<GameItem*> items = TicketItems();
+    _shownTicketDiscounts.assign(arraySpriteShopVoteTicket.size(), nullptr);
     for (std::size_t i = 0; i < arraySpriteShopVoteTicket.size(); ++i) {
         const VotingTicket* ticket = G::Voting()->GetVotingTicket(static_cast<int>(i) + 1);
         const bool onSale = ticket && i < items.size();
         arraySpriteShopVoteTicket[i]->Object()->Parent()->SetActive(onSale);
         if (!onSale) continue;
-        const Price price = items[i]->CurrentPrice();
+        _shownTicketDiscounts[i] = items[i]->GetCurrentDiscount();
+        const Price price = items[i]->PriceUnder(_shownTicketDiscounts[i]);
         arrayTextShopVoteTicketName[i]->SetText(items[i]->Name());
         arrayTextShopVoteTicketPrice[i]->SetText(FormatN(price.Value()));
         arraySpriteShopVoteTicketCurrency[i]->SetSprite(G::UI()->GetSpriteCurrency(price.CurrencyType()));
@@ -144,6 +146,9 @@ void UICharacterAward::RefreshShopVoteTicket() {
 void UICharacterAward::UI_PressedBuyVoteTicket(int index) {
     if (isAnimating) return;
     _currentGameItem = TicketItems().at(index);
+    // Unlike the shop's offers, these are not redrawn when a discount begins or ends; a press shows the new terms
+    // first.
+    if (_currentGameItem->GetCurrentDiscount() != _shownTicketDiscounts.at(index)) return RefreshShopVoteTicket();
     if (UIPopupConfirmationBuyItem::IsSkippedFor(_currentGameItem)) return UI_ConfirmBuyVoteTicket();
     G::Popup()->ShowConfirmationBuyItem(_currentGameItem, Guard([this] { UI_ConfirmBuyVoteTicket(); }));
 }

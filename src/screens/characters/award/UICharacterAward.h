@@ -12,6 +12,7 @@ namespace narvelle {
 
 class Button;
 class GameItem;
+class GameItemDiscount;
 class Reward;
 class UIMenuCharacterAward;
 
@@ -111,6 +112,8 @@ private:
     std::vector<Handle<Label>> arrayTextShopVoteTicketName, arrayTextShopVoteTicketPrice;
     std::vector<Handle<Label>> arrayTextShopVoteTicketRemaining;
     std::vector<Handle<Image>> arraySpriteShopVoteTicket, arraySpriteShopVoteTicketCurrency;
+    /// Whose terms each offer shows; null for the item's own.
+    std::vector<const GameItemDiscount*> _shownTicketDiscounts;
 
     ObjectPool<ButtonAwardCategory> _poolButtonAwardCategory;
     ObjectPool<ButtonAwardCharacterItem> _poolButtonAwardCharacterItem;
