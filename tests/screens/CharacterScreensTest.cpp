@@ -44,6 +44,14 @@ protected:
         return all;
     }
     static Character* Cast(int id) { return G::Character()->GetCharacter(id); }
+    /// Through the award screen's vote page.
+    void OpenTicketShop() {
+        player.Tap("buttonCharacterAward");
+        player.Tap("Mirel Ashby");
+        player.Wait(2);
+        player.Tap("buttonBuyVote");
+        player.Wait(2);
+    }
 
     GameStage stage{{}};
     Playtest player{stage.App()};
@@ -109,11 +117,7 @@ TEST_F(CharacterScreensTest, ADiscountedTicketNamesTheCurrencyThatIsCharged) {
                                  .EndTime = "29990101 00:00:00"};
     GameItemDiscount discount(row);
     G::GameItem()->GetGameItem(13)->AddDiscount(&discount);
-    player.Tap("buttonCharacterAward");
-    player.Tap("Mirel Ashby");
-    player.Wait(2);
-    player.Tap("buttonBuyVote");
-    player.Wait(2);
+    OpenTicketShop();
     SceneObject* offer = Scene::Find("offer1");
     EXPECT_EQ(offer->Find("currency")->GetComponent<Image>()->Sprite()->Name(), "icon_vaduzid-1");
     EXPECT_EQ(offer->Find("price")->GetComponent<Label>()->Text(), "3");
@@ -135,11 +139,7 @@ TEST_F(CharacterScreensTest, ATicketWhoseOfferEndsWhileItsPageIsOpenIsShownAnewB
                                  .EndTime = (now + TimeSpan::FromDays(1)).ToString("yyyyMMdd HH:mm:ss")};
     GameItemDiscount discount(row);
     G::GameItem()->GetGameItem(13)->AddDiscount(&discount);
-    player.Tap("buttonCharacterAward");
-    player.Tap("Mirel Ashby");
-    player.Wait(2);
-    player.Tap("buttonBuyVote");
-    player.Wait(2);
+    OpenTicketShop();
     player.Tap("offer1/buttonBuy");
     player.Tap("toggleDisableConfirmation");
     player.Tap("Buy for 3");
