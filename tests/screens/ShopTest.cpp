@@ -7,7 +7,9 @@
 #include "economy/rewards/GlobalRewardManager.h"
 #include "platform/base/Strings.h"
 #include "platform/bundles/Resources.h"
+#include "platform/scene/Scene.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Label.h"
 #include "playtest/GameStage.h"
 #include "playtest/Playtest.h"
 #include "playtest/Reader.h"
@@ -70,6 +72,26 @@ TEST_F(ShopTest, AConfirmationWhoseOfferEndsMeanwhileAsksAgainAtTheNewPrice) {
 
     player.Tap("Buy for 20");
     EXPECT_EQ(G::Player()->VadUzid(), 20);
+}
+
+TEST_F(ShopTest, AnOfferBoughtWithoutAskingIsShownAnewWhenItsDiscountEndedSinceItWasDrawn) {
+    G::Player()->AddCurrencyValue(CurrencyType::VadUzid, 40);
+    Make<UIPanelGameShop>("Shop/PanelGameShop")->Show(RewardType::Key);
+    player.Tap({"buttonPrice", 1});
+    player.Tap("toggleDisableConfirmation");
+    player.Tap("Buy for 15");
+    EXPECT_EQ(G::Player()->VadUzid(), 25);
+
+    // Just after the offer's countdown has ticked, so that the tile has not yet seen the end when it is pressed.
+    const Label* countdown = Scene::Find("GameShopItem 1")->Find("textDurationValue")->GetComponent<Label>();
+    const std::string shown = countdown->Text();
+    ASSERT_TRUE(stage.App().RunUntil([&] { return countdown->Text() != shown; }));
+    stage.App().SkipTime(TimeSpan::FromDays(8));
+    player.Tap({"buttonPrice", 1});
+    EXPECT_EQ(G::Player()->VadUzid(), 25);
+    player.ExpectNot("imageRibbon");
+    player.Tap({"buttonPrice", 1});
+    EXPECT_EQ(G::Player()->VadUzid(), 5);
 }
 
 TEST_F(ShopTest, AShopThatWasForcedShutOpensAgainOnTheSamePage) {

@@ -28,7 +28,7 @@ void UIGameShopItem::InitStatic(GameItem* item) {
 
 void UIGameShopItem::SetPriceAndQuantity(GameItem* item) {
     _countdown.Stop();
-    const GameItemDiscount* discount = item->GetCurrentDiscount();
+    const GameItemDiscount* discount = _shownDiscount = item->GetCurrentDiscount();
     imageRibbon->SetActive(discount != nullptr);
     textDuration->SetActive(discount != nullptr);
     textDurationValue->SetActive(discount != nullptr);
@@ -38,6 +38,12 @@ void UIGameShopItem::SetPriceAndQuantity(GameItem* item) {
     if (!discount) return;
     textRibbon->SetText(discount->Name());
     _countdown = StartRoutine(CountDown(discount->EndTime()));
+}
+
+void UIGameShopItem::UI_PressedBuy() {
+    // The countdown redraws the tile only once a second, and a player who is not asked pays what the tile says.
+    if (gameItem->GetCurrentDiscount() != _shownDiscount) return Init(gameItem);
+    OnGameItemPressed.Raise(gameItem);
 }
 
 Routine UIGameShopItem::CountDown(DateTime endTime) {

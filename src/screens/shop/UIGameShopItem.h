@@ -8,6 +8,7 @@ namespace narvelle {
 
 class DateTime;
 class GameItem;
+class GameItemDiscount;
 
 /// One offer of the shop, on the terms that hold now.
 class UIGameShopItem : public Component {
@@ -15,7 +16,7 @@ public:
     void Init(GameItem* item);
     /// Makes it a picture of the item rather than a button.
     void InitStatic(GameItem* item);
-    void UI_PressedBuy() { OnGameItemPressed.Raise(gameItem); }
+    void UI_PressedBuy();
 
     Event<GameItem*> OnGameItemPressed;
 
@@ -37,6 +38,7 @@ private:
     Handle<Image> imageIconPrice;
     Handle<Image> imageRibbon;
     GameItem* gameItem = nullptr;
+    const GameItemDiscount* _shownDiscount = nullptr;  ///< whose terms the tile shows; null for the item's own
     RoutineHandle _countdown;
 };
 
