@@ -166,6 +166,16 @@ TEST(ShortOfCurrencyTest, TheShopThatThePopupOpensIsOnTopAndClosesBackToWhereThe
              player.Tap("forty coins");
          },
          "forty coins"},
+        {"a speaker's expression",
+         [&](Playtest& player) {
+             spendCoins();
+             tap(player, {"buttonContinueStory", "buttonPlay"});
+             player.TapUntil("buttonNextDialogueNode", "Mirel the apprentice");
+             player.Tap("Mirel the apprentice");
+             player.TapUntil("buttonNextDialogueNode", "scenic rate");
+             tap(player, {"characterDialogueRight/buttonAvatar", "buttonCharacterBuy", "Yes"});
+         },
+         "buttonCharacterBuy"},
         {"the confirmation of the award screen's ticket shop",
          [&](Playtest& player) {
              spendCoins();
