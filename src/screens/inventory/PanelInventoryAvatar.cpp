@@ -10,8 +10,9 @@ namespace narvelle {
 void PanelInventoryAvatar::OnCreate() { _items.Init("AvatarItem", prefabAvatarItem, avatarContainer); }
 
 void PanelInventoryAvatar::UpdateUI() {
-    const CharExpression* avatar = G::Player()->Avatar();
-    ShowAppearance(avatar ? avatar->Character() : _currentCharacter);
+    // Without an avatar there is no character of the player's to list, and the notice says so.
+    if (const CharExpression* avatar = G::Player()->Avatar()) return ShowAppearance(avatar->Character());
+    ShowNotification();
 }
 
 void PanelInventoryAvatar::ShowAppearance(Character* character) {
@@ -23,7 +24,10 @@ void PanelInventoryAvatar::ShowAppearance(Character* character) {
     }
     tiles.push_back(nullptr);
     _items.Refill(tiles, [](AvatarItem* item, CharExpression* expression) { item->Init(expression); });
+    ShowNotification();
+}
 
+void PanelInventoryAvatar::ShowNotification() {
     textNotification->SetActive(_items.CountActiveObject() == 0);
     textNotification->SetText(Localize("UIMenuCharacterGallery_Notification_NewChar"));
 }

@@ -24,6 +24,9 @@ public:
 private:
     friend Reflection<PanelInventoryAvatar>;
 
+    /// Only while the grid is empty.
+    void ShowNotification();
+
     Handle<SceneObject> avatarContainer;
     Handle<Label> textNotification;
     TemplatePtr prefabAvatarItem;
