@@ -20,6 +20,7 @@
 #include "support/SampleOnFakeServer.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPopupManager.h"
+#include "ui/status/UIPanelFloatingMainMenu.h"
 
 namespace narvelle {
 namespace {
@@ -211,6 +212,33 @@ TEST(ShortOfCurrencyTest, TheShopThatThePopupOpensIsOnTopAndClosesBackToWhereThe
 }
 
 class PlatinumKeysTest : public SampleOnFakeServer {};
+
+TEST(ShortOfCurrencyTest, APanelOfTheBarThatTakesTheShopsPlaceOpensOnTopTooAndClosesBackToThePopup) {
+    for (const auto& [opener, panel] : {std::pair{"avatarButton", "panelInventory/buttonClose"},
+                                        std::pair{"musicButton", "panelMusic/closeButton"}}) {
+        SCOPED_TRACE(opener);
+        GameStage stage{{}};
+        Playtest player(stage.App());
+        try {
+            GoHome(player);
+            G::Player()->ChangeAvatar(G::Character()->GetExpression(21));
+            G::UI()->UpdatePanelStatusPlayer();
+            G::Player()->AddCurrencyValue(CurrencyType::Money, -G::Player()->Money());
+            for (const char* target :
+                 {"extraButton", "changeAvatarButton", "Button Expression 1/setBtn", "goToShopButton", "cashButton"})
+                player.Tap(target);
+            if (std::string_view(opener) == "musicButton") player.Tap("extraButton");
+            player.Tap(opener);
+            player.Tap(panel);
+            player.Reach("PopupCharacterCustomize/buttonClose");
+            player.Wait(1);
+            EXPECT_EQ(G::Popup()->floatingMainMenu->Object()->SiblingIndex(), 0) << "the menu stays over the popups";
+        } catch (const PlaytestFailure& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+        EXPECT_THAT(stage.TakeExceptions(), testing::IsEmpty());
+    }
+}
 
 TEST_F(PlatinumKeysTest, TheTabConvertsAtTheRateOfTheDatabase) {
     struct Case {

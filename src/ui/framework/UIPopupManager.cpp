@@ -26,6 +26,7 @@
 #include "ui/rewards/UIPopupLevelUp.h"
 #include "ui/rewards/UIPopupReward.h"
 #include "ui/status/UIPanelFloatingMainMenu.h"
+#include "ui/status/UIStatus.h"
 #include "ui/widgets/UIAnimation.h"
 
 namespace narvelle {
@@ -114,7 +115,7 @@ void UIPopupManager::ShowFloatingMainMenu() {
 }
 
 void UIPopupManager::SetFloatingMainMenuInFront(bool inFront) {
-    if (!floatingMainMenu) return;
+    if (!floatingMainMenu || (!inFront && floatingMainMenu->panelStatus->IsAnyPanelOpen())) return;
     SceneObject* menu = floatingMainMenu->Object();
     inFront ? menu->SetAsLastSibling() : menu->SetSiblingIndex(0);
 }

@@ -53,7 +53,8 @@ public:
 
     void ShowFloatingMainMenu();
     /// The floating menu lies under every popup, but while its shop is open it stands in front of them, since a popup
-    /// that finds the player short leads there.
+    /// that finds the player short leads there. It goes back under them once no panel of its bar is open, so that one
+    /// that takes the shop's place is on top too.
     void SetFloatingMainMenuInFront(bool inFront);
     void ShowDailyLogin();
     void ShowInviteAffiliatePopup();

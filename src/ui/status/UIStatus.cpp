@@ -46,6 +46,9 @@ void UIStatus::OnBegin() {
     SetIsUpdating(true);
     timerBgGO->SetActive(false);
     G::UI()->OnUpdatePanelStatusPlayer.Subscribe(this, &UIStatus::UpdateUI);
+    for (UIPopup* panel : std::initializer_list<UIPopup*>{panelInventory, panelGameShop, panelMusic}) {
+        panel->OnPopupHideFinish.Subscribe(this, [] { G::Popup()->SetFloatingMainMenuInFront(false); });
+    }
 }
 
 void UIStatus::OnFrame() {
@@ -166,6 +169,7 @@ void UIStatus::Reset() {
     uiSetting->Reset();
     panelGameShop->Reset();
     panelInventory->Reset();
+    G::Popup()->SetFloatingMainMenuInFront(false);
     HideExtra();
 }
 
@@ -176,6 +180,10 @@ void UIStatus::OpenPanels(PanelType type) {
     close(PanelType::Inventory, panelInventory);
     close(PanelType::GameShop, panelGameShop);
     close(PanelType::MusicJuke, panelMusic);
+}
+
+bool UIStatus::IsAnyPanelOpen() const {
+    return panelInventory->isActive || panelGameShop->isActive || panelMusic->isActive;
 }
 
 void UIStatus::UI_PressedAvatar() {

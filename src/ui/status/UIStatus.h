@@ -35,6 +35,8 @@ public:
     void HideExtra() { extraGO->SetActive(false); }
     /// Closes the overlays other than that one.
     void OpenPanels(PanelType type);
+    /// The shop, the inventory or the jukebox, also while it fades out.
+    bool IsAnyPanelOpen() const;
     void PreviewAvatarExpression(SpritePtr sprite);
     void HidePreviewAvatar();
     void ShowHideEditButton(bool isShow) { editNameButton->SetActive(isShow); }
