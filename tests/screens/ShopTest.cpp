@@ -41,19 +41,24 @@ protected:
         return Resources::Get<Template>("Prefabs/" + path)->Instantiate<T>(layer->Object());
     }
 
+    /// With that many gems, presses the three keys that a discount sells for 15 gems instead of 20 this week.
+    void PressTheDiscountedKeys(double gems) {
+        G::Player()->AddCurrencyValue(CurrencyType::VadUzid, gems);
+        Make<UIPanelGameShop>("Shop/PanelGameShop")->Show(RewardType::Key);
+        player.Tap({"buttonPrice", 1});
+    }
+    void EndTheDiscount() { stage.App().SkipTime(TimeSpan::FromDays(8)); }
+
     GameStage stage{{}};
     Playtest player{stage.App()};
 };
 
 TEST_F(ShopTest, TheConfirmationShowsWhatADiscountChargesAndTheOfferEnds) {
-    G::Player()->AddCurrencyValue(CurrencyType::VadUzid, 16);
-    UIPanelGameShop* shop = Make<UIPanelGameShop>("Shop/PanelGameShop");
-    shop->Show(RewardType::Key);
-    player.Tap({"buttonPrice", 1});
+    PressTheDiscountedKeys(16);
     player.Tap("Buy for 15");
     EXPECT_EQ(G::Player()->VadUzid(), 1);
 
-    stage.App().SkipTime(TimeSpan::FromDays(8));
+    EndTheDiscount();
     player.ExpectNot("imageRibbon");
     player.Tap({"buttonPrice", 1});
     player.Tap("Buy for 20");
@@ -62,11 +67,9 @@ TEST_F(ShopTest, TheConfirmationShowsWhatADiscountChargesAndTheOfferEnds) {
 }
 
 TEST_F(ShopTest, AConfirmationWhoseOfferEndsMeanwhileAsksAgainAtTheNewPrice) {
-    G::Player()->AddCurrencyValue(CurrencyType::VadUzid, 40);
-    Make<UIPanelGameShop>("Shop/PanelGameShop")->Show(RewardType::Key);
-    player.Tap({"buttonPrice", 1});
+    PressTheDiscountedKeys(40);
     player.Reach("Buy for 15");
-    stage.App().SkipTime(TimeSpan::FromDays(8));
+    EndTheDiscount();
     player.Tap("Buy for 15");
     player.Expect("This offer has changed");
     EXPECT_EQ(G::Player()->VadUzid(), 40);
@@ -76,9 +79,7 @@ TEST_F(ShopTest, AConfirmationWhoseOfferEndsMeanwhileAsksAgainAtTheNewPrice) {
 }
 
 TEST_F(ShopTest, AnOfferBoughtWithoutAskingIsShownAnewWhenItsDiscountEndedSinceItWasDrawn) {
-    G::Player()->AddCurrencyValue(CurrencyType::VadUzid, 40);
-    Make<UIPanelGameShop>("Shop/PanelGameShop")->Show(RewardType::Key);
-    player.Tap({"buttonPrice", 1});
+    PressTheDiscountedKeys(40);
     player.Tap("toggleDisableConfirmation");
     player.Tap("Buy for 15");
     EXPECT_EQ(G::Player()->VadUzid(), 25);
@@ -87,7 +88,7 @@ TEST_F(ShopTest, AnOfferBoughtWithoutAskingIsShownAnewWhenItsDiscountEndedSinceI
     const Label* countdown = Scene::Find("GameShopItem 1")->Find("textDurationValue")->GetComponent<Label>();
     const std::string shown = countdown->Text();
     ASSERT_TRUE(stage.App().RunUntil([&] { return countdown->Text() != shown; }));
-    stage.App().SkipTime(TimeSpan::FromDays(8));
+    EndTheDiscount();
     player.Tap({"buttonPrice", 1});
     EXPECT_EQ(G::Player()->VadUzid(), 25);
     player.ExpectNot("imageRibbon");
@@ -143,6 +144,14 @@ TEST(ShortOfCurrencyTest, TheShopThatThePopupOpensIsOnTopAndClosesBackToWhereThe
         for (const char* target : targets) player.Tap(target);
     };
     const auto spendCoins = [] { G::Player()->AddCurrencyValue(CurrencyType::Money, -G::Player()->Money()); };
+    // Into the first chapter, after Mirel the apprentice, up to that line.
+    const auto readWithMirelTo = [&](Playtest& player, const char* line) {
+        spendCoins();
+        tap(player, {"buttonContinueStory", "buttonPlay"});
+        player.TapUntil("buttonNextDialogueNode", "Mirel the apprentice");
+        player.Tap("Mirel the apprentice");
+        player.TapUntil("buttonNextDialogueNode", line);
+    };
     const std::vector<WayToTheShop> ways{
         {"time travel",
          [&](Playtest& player) {
@@ -159,21 +168,13 @@ TEST(ShortOfCurrencyTest, TheShopThatThePopupOpensIsOnTopAndClosesBackToWhereThe
          "PopupCharacterCustomize/buttonClose"},
         {"a priced choice",
          [&](Playtest& player) {
-             spendCoins();
-             tap(player, {"buttonContinueStory", "buttonPlay"});
-             player.TapUntil("buttonNextDialogueNode", "Mirel the apprentice");
-             player.Tap("Mirel the apprentice");
-             player.TapUntil("buttonNextDialogueNode", "forty coins");
+             readWithMirelTo(player, "forty coins");
              player.Tap("forty coins");
          },
          "forty coins"},
         {"a speaker's expression",
          [&](Playtest& player) {
-             spendCoins();
-             tap(player, {"buttonContinueStory", "buttonPlay"});
-             player.TapUntil("buttonNextDialogueNode", "Mirel the apprentice");
-             player.Tap("Mirel the apprentice");
-             player.TapUntil("buttonNextDialogueNode", "scenic rate");
+             readWithMirelTo(player, "scenic rate");
              tap(player, {"characterDialogueRight/buttonAvatar", "buttonCharacterBuy", "Yes"});
          },
          "buttonCharacterBuy"},
