@@ -33,6 +33,7 @@ protected:
     void SetUp() override { Restart({}); }
     HeadlessApplication& App() override { return *app; }
     void SetServerUp(bool) override {}
+    void SetGameServer(server::GameServerMode) override {}
     void SetDebugConsole(bool) override {}
     std::string Evaluate(const std::string&) override { return ToText(_tapped); }
     std::vector<std::string> TakeExceptions() override { return AppTest::TakeExceptions(); }

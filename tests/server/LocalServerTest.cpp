@@ -79,6 +79,21 @@ TEST_F(LocalServerTest, AccountsSurviveARestartAndOnlyHashesAreStored) {
     }
 }
 
+TEST_F(LocalServerTest, TheGameServerAloneCanBeAwayOrRefuseWhileTheContentIsServed) {
+    const std::string id = Register("ann");
+    server.SetGameServerMode(GameServerMode::Away);
+    EXPECT_EQ(Login("ann"), "");
+    server.SetGameServerMode(GameServerMode::Refusing);
+    EXPECT_EQ(CodeOf(Login("ann")), ResponseCode::Maintenance);
+    EXPECT_EQ(CodeOf(Send("CharacterVote", "fetch")), ResponseCode::Maintenance);
+    EXPECT_EQ(Finish(WebRequest::Get(server.ContentUrl() + "/Android/Bootup.json")).Body(), "{}");
+
+    // Starting the whole server brings the game server back.
+    server.Stop();
+    server.Start();
+    EXPECT_THAT(Login("ann"), HasSubstr(id));
+}
+
 TEST_F(LocalServerTest, APortInUseIsAnError) {
     EXPECT_THROW(LocalServer({.DatabaseFile = folder / "other.db", .Port = server.Port()}), std::runtime_error);
 }

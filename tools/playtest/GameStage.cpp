@@ -29,10 +29,7 @@ void GameStage::Restart(TimeSpan closedFor) {
     Scene::LoadAsync(Initializer::kFirstScene);
 }
 
-void GameStage::SetServerUp(bool up) {
-    if (up == _server.IsRunning()) return;
-    up ? _server.Start() : _server.Stop();
-}
+void GameStage::SetServerUp(bool up) { up ? _server.Start() : _server.Stop(); }
 
 std::string GameStage::Evaluate(const std::string& expression) { return ValueText(Invoker::Invoke(expression)); }
 

@@ -22,6 +22,7 @@ public:
     HeadlessApplication& App() override { return *_app; }
     void Restart(TimeSpan closedFor) override;
     void SetServerUp(bool up) override;
+    void SetGameServer(server::GameServerMode mode) override { _server.SetGameServerMode(mode); }
     void SetDebugConsole(bool on) override { _options.DebugConsole = on; }
     std::string Evaluate(const std::string& expression) override;
     std::vector<std::string> TakeExceptions() override { return std::exchange(_exceptions, {}); }

@@ -4,6 +4,15 @@
 #include "platform/base/Strings.h"
 
 namespace narvelle {
+namespace {
+
+constexpr std::pair<std::string_view, server::GameServerMode> kGameServerModes[] = {
+    {"up", server::GameServerMode::Answering},
+    {"down", server::GameServerMode::Away},
+    {"refuses", server::GameServerMode::Refusing},
+};
+
+}  // namespace
 
 /// The words of a step, taken from the left. A word in double quotes may hold blanks.
 class Journey::Line {
@@ -111,6 +120,11 @@ Journey::Deed Journey::ParseStep(std::string_view verb, Line& line) {
     if (verb == "server") {
         const bool up = line.Take("up");
         if (up || line.Take("down")) return [=](Run& run) { run.Stage.SetServerUp(up); };
+    }
+    if (verb == "game" && line.Take("server")) {
+        for (const auto& [word, mode] : kGameServerModes) {
+            if (line.Take(word)) return [mode](Run& run) { run.Stage.SetGameServer(mode); };
+        }
     }
     if (verb == "console" && line.Take("on")) {
         return [](Run& run) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "playtest/Playtest.h"
+#include "server/GameServerMode.h"
 
 namespace narvelle {
 
@@ -15,7 +16,10 @@ public:
     virtual HeadlessApplication& App() = 0;
     /// Quits, and starts again on the same data after that much time.
     virtual void Restart(TimeSpan closedFor) = 0;
+    /// The content and the game server. Up, the game server answers.
     virtual void SetServerUp(bool up) = 0;
+    /// The game server alone, while the content goes on.
+    virtual void SetGameServer(server::GameServerMode mode) = 0;
     /// From the next start on.
     virtual void SetDebugConsole(bool on) = 0;
     /// The text form of a content expression's value.

@@ -16,6 +16,7 @@ enum class ResponseCode {
     WrongApiKey = 2,
     UnknownMessage = 3,
     ServerFault = 4,
+    Maintenance = 5,
     UnknownAccount = 56,
     WrongPassword = 57,
     NameTaken = 58,

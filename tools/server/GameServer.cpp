@@ -49,6 +49,10 @@ std::string GameServer::Answer(std::string_view service, std::string_view reques
     }
 }
 
+std::string GameServer::InMaintenance() {
+    return Envelope(ResponseCode::Maintenance, "The server is in maintenance", "", "null");
+}
+
 std::string GameServer::Dispatch(std::string_view service, std::string_view messageType,
                                  std::optional<JsonValue> body) {
     for (const Route& route : _routes) {

@@ -15,6 +15,8 @@ public:
 
     /// The response envelope. Unless its code is 0, nothing has changed.
     std::string Answer(std::string_view service, std::string_view request);
+    /// The envelope that a server in maintenance answers every request with.
+    static std::string InMaintenance();
 
 private:
     std::string Dispatch(std::string_view service, std::string_view messageType, std::optional<JsonValue> body);

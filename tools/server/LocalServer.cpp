@@ -43,6 +43,7 @@ LocalServer::LocalServer(ServerOptions options) : _options(std::move(options)) {
 LocalServer::~LocalServer() { Stop(); }
 
 void LocalServer::Start() {
+    _gameServerMode = GameServerMode::Answering;
     if (IsRunning()) return;
     auto listener = std::make_unique<Listener>(_options);
     httplib::Server& http = listener->Http;
@@ -50,10 +51,18 @@ void LocalServer::Start() {
     if (!_options.ContentFolder.empty() && !http.set_mount_point("/", _options.ContentFolder)) {
         throw FileError(Format("{}: there is no such folder", _options.ContentFolder));
     }
-    http.Post(R"(/api/(\w+))", [&game = listener->Game](const httplib::Request& request, httplib::Response& response,
-                                                        const httplib::ContentReader& read) {
-        response.set_content(game.Answer(request.matches[1].str(), ReadBody(request, read)), "application/json");
-    });
+    http.Post(R"(/api/(\w+))",
+              [this, &game = listener->Game](const httplib::Request& request, httplib::Response& response,
+                                             const httplib::ContentReader& read) {
+                  const std::string body = ReadBody(request, read);
+                  switch (_gameServerMode.load()) {
+                      case GameServerMode::Answering:
+                          return response.set_content(game.Answer(request.matches[1].str(), body), "application/json");
+                      case GameServerMode::Away: response.status = 503; return;
+                      case GameServerMode::Refusing:
+                          return response.set_content(GameServer::InMaintenance(), "application/json");
+                  }
+              });
     // An idle connection would hold a worker, and with it `Stop`, for seconds.
     http.set_keep_alive_max_count(1);
     http.set_tcp_nodelay(true);

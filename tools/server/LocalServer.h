@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
 #include "platform/base/Files.h"
+#include "server/GameServerMode.h"
 
 namespace narvelle::server {
 
@@ -21,10 +23,12 @@ public:
     explicit LocalServer(ServerOptions options);
     ~LocalServer();
 
-    /// Starts again after `Stop`, on the same port.
+    /// Starts again after `Stop`, on the same port, with the game server answering.
     void Start();
     void Stop();
     bool IsRunning() const { return _listener != nullptr; }
+    /// The content is served whatever the mode.
+    void SetGameServerMode(GameServerMode mode) { _gameServerMode = mode; }
 
     int Port() const { return _options.Port; }
     const std::string& ApiKey() const { return _options.ApiKey; }
@@ -38,6 +42,7 @@ private:
 
     ServerOptions _options;
     std::unique_ptr<Listener> _listener;
+    std::atomic<GameServerMode> _gameServerMode = GameServerMode::Answering;
 };
 
 }  // namespace narvelle::server
