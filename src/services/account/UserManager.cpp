@@ -110,11 +110,13 @@ void UserManager::Register(ReplyHandler onCompleted) {
             const bool success = response.ResponseCode == 0 && user && !user->UserId.empty();
             if (success) {
                 TakeOver(user);
-                SetDisplayName(user->DisplayName);
                 OnRegistered.Raise();
             } else {
                 CDebug::LogError("Failed to register : {}", Redacted(response.ResponseDesc));
+                // Without an account, the only name here is one that the player chose meanwhile.
+                std::string name = DisplayName();
                 Forget();
+                SetDisplayName(std::move(name));
             }
             if (onCompleted) onCompleted(success, response);
         }));
