@@ -64,6 +64,8 @@ TEST_F(Account, ARegistrationWithoutAUserIdWaitsAndOnlyOneSequenceRuns) {
     app->RunSeconds(4);
     EXPECT_EQ(Sent("register"), 3);
     EXPECT_EQ(Sent("login"), 0);
+    // What needs no account goes on meanwhile.
+    EXPECT_TRUE(G::Player()->Started());
     EXPECT_FALSE(G::Engine()->Started());
 }
 
@@ -75,6 +77,7 @@ TEST_F(Account, OnlyAnUnknownAccountIsGivenUp) {
     app->RunSeconds(10);
     EXPECT_EQ(G::User()->UserID(), id);
     EXPECT_EQ(Sent("register"), 1);
+    EXPECT_TRUE(G::Player()->Started());
 
     server->Reply("User", "login", "null", 56);
     ASSERT_TRUE(app->RunUntil([] { return !G::User()->IsLoggedOn(); }));

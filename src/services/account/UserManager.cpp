@@ -65,14 +65,14 @@ void UserManager::InitializeEngine() {
 
 void UserManager::initializeUser() {
     if (IsLoggedOn()) return Login([this](bool success, const UserReply& response) { HandleLogin(success, response); });
-    Register([this](bool success, const UserReply& response) { success ? initializeUser() : RetryLater(response); });
+    Register([this](bool success, const UserReply&) { success ? initializeUser() : RetryLater(); });
 }
 
 void UserManager::HandleLogin(bool success, const UserReply& response) {
     if (!success) {
         // A password that was lost with the device's key can never be accepted, and the game would never start.
         if (response.ResponseCode == kUnknownAccount || (IsAnswer(response) && Password().IsEmpty())) Forget();
-        return RetryLater(response);
+        return RetryLater();
     }
     fetchAffiliateId([this] {
         _isLoggingOn = false;
@@ -82,9 +82,9 @@ void UserManager::HandleLogin(bool success, const UserReply& response) {
     });
 }
 
-void UserManager::RetryLater(const UserReply& response) {
-    // Without the server the rest of the game goes on, and this engine joins it once the server answers.
-    if (!IsAnswer(response)) G::Engine()->StartReadyEngines();
+void UserManager::RetryLater() {
+    // Without an account the rest of the game goes on, and this engine joins it once the server accepts one.
+    G::Engine()->StartReadyEngines();
     if (LumoThread* thread = LumoThread::Instance())
         thread->ExecuteAsync(Guard([this] { initializeUser(); }), kRetrySeconds);
 }

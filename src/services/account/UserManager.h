@@ -11,7 +11,7 @@ template <class T>
 struct APIResponse;
 
 /// The player's account on the game server. It registers a guest when there is none, and is initialised only once the
-/// server has accepted the login. While the server does not answer, the other engines start without this one.
+/// server has accepted the login. Until it does, the other engines start without this one.
 class UserManager : public AbstractEngine<UserManager> {
 public:
     using UserReply = APIResponse<std::optional<UserSave>>;
@@ -62,7 +62,7 @@ public:
 private:
     void initializeUser();
     void Forget();
-    void RetryLater(const UserReply& response);
+    void RetryLater();
     void HandleLogin(bool success, const UserReply& response);
     void TakeOver(const std::optional<UserSave>& reported);
     void onEventCalled(EventItem* item);
