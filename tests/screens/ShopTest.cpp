@@ -241,6 +241,25 @@ TEST(ShortOfCurrencyTest, APanelOfTheBarThatTakesTheShopsPlaceOpensOnTopTooAndCl
     }
 }
 
+TEST(ShortOfCurrencyTest, AShopPageAlreadyOpenUnderThePopupComesOnTopToo) {
+    GameStage stage{{}};
+    Playtest player(stage.App());
+    try {
+        GoHome(player);
+        G::Player()->ChangeAvatar(G::Character()->GetExpression(21));
+        G::UI()->UpdatePanelStatusPlayer();
+        G::Player()->AddCurrencyValue(CurrencyType::Money, -G::Player()->Money());
+        for (const char* target :
+             {"cashButton", "extraButton", "changeAvatarButton", "Button Expression 1/setBtn", "goToShopButton",
+              "GameShopItem 0/buttonPrice", "PopupConfirmationBuyItem/buttonClose", "panelGameShop/closeBtn"})
+            player.Tap(target);
+        player.Reach("PopupCharacterCustomize/buttonClose");
+    } catch (const PlaytestFailure& failure) {
+        ADD_FAILURE() << failure.what();
+    }
+    EXPECT_THAT(stage.TakeExceptions(), testing::IsEmpty());
+}
+
 TEST_F(PlatinumKeysTest, TheTabConvertsAtTheRateOfTheDatabase) {
     struct Case {
         int ItemsPerKey;

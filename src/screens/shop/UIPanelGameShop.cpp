@@ -38,7 +38,11 @@ void UIPanelGameShop::OnHide() {
 void UIPanelGameShop::Show(RewardType shopType) {
     CDebug::Log("show game shop {} current type {} isAnimating {} isActive {}", shopType, currentShopType, _isAnimating,
                 isActive);
-    if (_isAnimating || shopType == currentShopType) return;
+    if (_isAnimating) return;
+    // Over the popup that sent the player here, which is there again once the shop closes. The page asked for may be
+    // open under it already.
+    G::Popup()->SetFloatingMainMenuInFront(true);
+    if (shopType == currentShopType) return;
     if (isActive) {
         _isAnimating = true;
         UIAnimation::FadeOut(container, [this, shopType] {
@@ -50,8 +54,6 @@ void UIPanelGameShop::Show(RewardType shopType) {
         return;
     }
     currentShopType = shopType;
-    // Over the popup that sent the player here, which is there again once the shop closes.
-    G::Popup()->SetFloatingMainMenuInFront(true);
     Show();
     Initialize();
 }
