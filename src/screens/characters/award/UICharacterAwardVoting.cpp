@@ -8,6 +8,7 @@
 #include "platform/widgets/Button.h"
 #include "screens/characters/CharacterPictures.h"
 #include "screens/characters/award/UICharacterAward.h"
+#include "services/account/UserManager.h"
 #include "ui/framework/Localize.h"
 #include "ui/framework/UIPopupManager.h"
 #include "ui/status/UIPanelFloatingMainMenu.h"
@@ -79,6 +80,8 @@ int UICharacterAward::calcTotalVote() const {
 
 void UICharacterAward::UI_PressedVote() {
     if (isAnimating || calcTotalVote() == 0) return;
+    // The server counts votes only for an account that it has accepted, and a fetch would replace any other.
+    if (!G::User()->Initialized()) return G::Popup()->Notify(Localize("UICharacterAward_Vote_Unavailable"));
     popupLoading->Show();
     OnVotedResult();
 }
