@@ -6,9 +6,11 @@
 #include "platform/reflect/Reflect.h"
 #include "platform/scene/Application.h"
 #include "services/ThirdPartyManager.h"
+#include "services/account/UserManager.h"
 #include "services/social/FacebookManager.h"
 #include "ui/framework/Localize.h"
 #include "ui/framework/TestBuild.h"
+#include "ui/framework/UIPopupManager.h"
 #include "ui/settings/LinkSettings.h"
 
 namespace narvelle {
@@ -22,7 +24,11 @@ constexpr int kInviteLimit = 20;
 
 void UIPopupInviteAffiliate::OnCreate() {
     UIPopup::OnCreate();
-    inviteButton->OnClick.Subscribe(this, [] { G::ThirdParty()->Facebook()->Invite(); });
+    inviteButton->OnClick.Subscribe(this, [] {
+        // The server counts an invitation only for an account that it has accepted.
+        if (!G::User()->Initialized()) return G::Popup()->Notify(Localize("UIPopupInviteAffiliate_Unavailable"));
+        G::ThirdParty()->Facebook()->Invite();
+    });
     affiliateButton->OnClick.Subscribe(
         this, [] { Service<LinkOpener>().Open(Settings::Read<LinkSettings>().URLAffiliateSignUp); });
 }
