@@ -27,7 +27,8 @@ constexpr int kUnknownAccount = 56;
 constexpr float kRetrySeconds = 3;
 
 /// An unreadable reply counts as none: something else may have answered on the server's way.
-bool IsAnswer(const UserManager::UserReply& response) {
+template <class T>
+bool IsAnswer(const APIResponse<T>& response) {
     return response.ResponseCode != APITools::kNoReply && response.ResponseCode != APITools::kUnreadableReply;
 }
 
@@ -60,7 +61,22 @@ void UserManager::InitializeEngine() {
     if (!CanInitialize() || _isLoggingOn) return;
     _isLoggingOn = true;
     _saveData = &G::Data()->UserData.User;
+    queueUnsentLinks();
     initializeUser();
+}
+
+void UserManager::queueUnsentLinks() const {
+    PlayerManager* player = G::Player();
+    const auto queue = [&](SocialAccountType type, bool loggedOn, const char* loggedOnEvent,
+                           const char* loggedOutEvent) {
+        if (loggedOn == (GetAccount(type) != nullptr)) return;
+        if (loggedOn) return G::EventQueue()->CallEvent(loggedOnEvent, {*player->GetAccountSave(type)}, false);
+        G::EventQueue()->CallEvent(loggedOutEvent, {}, false);
+    };
+    queue(SocialAccountType::Facebook, player->IsFacebookLoggedOn(), FacebookManager::FACEBOOK_LOGGEDON_EVENT,
+          FacebookManager::FACEBOOK_LOGGEDOUT_EVENT);
+    queue(SocialAccountType::Google, player->IsGoogleLoggedOn(), GoogleManager::GOOGLE_LOGGEDON_EVENT,
+          GoogleManager::GOOGLE_LOGGEDOUT_EVENT);
 }
 
 void UserManager::initializeUser() {
@@ -85,8 +101,11 @@ void UserManager::HandleLogin(bool success, const UserReply& response) {
 void UserManager::RetryLater() {
     // Without an account the rest of the game goes on, and this engine joins it once the server accepts one.
     G::Engine()->StartReadyEngines();
-    if (LumoThread* thread = LumoThread::Instance())
-        thread->ExecuteAsync(Guard([this] { initializeUser(); }), kRetrySeconds);
+    Later([this] { initializeUser(); });
+}
+
+void UserManager::Later(Action action) {
+    if (LumoThread* thread = LumoThread::Instance()) thread->ExecuteAsync(Guard(std::move(action)), kRetrySeconds);
 }
 
 void UserManager::Forget() { *_saveData = UserSave(); }
@@ -135,13 +154,15 @@ void UserManager::Login(ReplyHandler onCompleted) {
 
 void UserManager::ConnectAccount(SocialAccountType accountType, std::string accountId, std::string email,
                                  std::function<void(bool success, const UserSave* userSave)> onCompleted) {
-    const ConnectAccountRequest request{UserID(), ToText(accountType), std::move(accountId), std::move(email)};
+    const ConnectAccountRequest request{UserID(), ToText(accountType), accountId, email};
     const auto onReply = [=, this](const UserReply& response) {
         const auto complete = [onCompleted, user = response.MessageBody](bool success) {
             if (onCompleted) onCompleted(success, user ? &*user : nullptr);
         };
         if (response.ResponseCode != 0) {
             CDebug::LogError("Failed to connect account : {}", response.ResponseDesc);
+            if (!IsAnswer(response))
+                return Later([=, this] { ConnectAccount(accountType, accountId, email, onCompleted); });
             return complete(false);
         }
         TakeOver(response.MessageBody);
@@ -158,6 +179,7 @@ void UserManager::DisconnectAccount(SocialAccountType accountType, SuccessHandle
         const bool success = response.ResponseCode == 0;
         if (!success) {
             CDebug::LogError("Failed to disconnect account : {}", response.ResponseDesc);
+            if (!IsAnswer(response)) return Later([=, this] { DisconnectAccount(accountType, onCompleted); });
         } else if (AccountSave* account = GetAccount(accountType)) {
             Accounts().Remove(account);
             OnAccountDisconnected.Raise(account);

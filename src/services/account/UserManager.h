@@ -47,7 +47,8 @@ public:
     void PreInit() override;
     void InitializeEngine() override;
 
-    /// Each is one server message. Every handler may be null.
+    /// Each is one server message. Every handler may be null. A link or unlink that gets no answer goes again 3 s
+    /// later, until the server answers it.
     void Register(ReplyHandler onCompleted);
     void Login(ReplyHandler onCompleted);
     void ConnectAccount(SocialAccountType accountType, std::string accountId, std::string email,
@@ -61,8 +62,12 @@ public:
 
 private:
     void initializeUser();
+    /// A link or unlink that the server did not answer in an earlier run goes out again: the player's login flags keep
+    /// what the player chose, and the record what the server last reported.
+    void queueUnsentLinks() const;
     void Forget();
     void RetryLater();
+    void Later(Action action);
     void HandleLogin(bool success, const UserReply& response);
     void TakeOver(const std::optional<UserSave>& reported);
     void onEventCalled(EventItem* item);
