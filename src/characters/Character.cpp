@@ -75,19 +75,52 @@ int Character::GetNumOfVote(const narvelle::Vote* vote, DateTime time) const {
     return GetNumOfVote(vote, G::Voting()->GetVotingPeriode(time));
 }
 
+namespace {
+
+/// Keeps the highest count that the server never answered, until it answers one as high.
 template <class Row>
-void Character::send(RowList<Row>& rows, const Row& row, const char* messageType, const char* logName) {
+void KeepUnsent(RowList<Row>& unsent, const Row& sent, bool answered) {
+    Row* kept = unsent.Find(sent.Identity());
+    if (answered) {
+        if (kept && kept->NumOfVote <= sent.NumOfVote) unsent.Remove(kept);
+    } else if (!kept) {
+        unsent.Add(sent);
+    } else if (kept->NumOfVote < sent.NumOfVote) {
+        *kept = sent;
+    }
+}
+
+}  // namespace
+
+template <class Row>
+void Character::send(RowList<Row>& rows, RowList<Row>& unsent, const Row& row, const char* messageType,
+                     const char* logName, Action onReplied) {
+    const auto onReply = [&rows, &unsent, row, logName, onReplied](const APIResponse<Row>& reply) {
+        // The next fetch would replace a vote that never reached the server.
+        KeepUnsent(unsent, row, APITools::IsAnswer(reply));
+        if (reply.ResponseCode != 0) {
+            Log::Error("{} failed !!! : {}", logName, reply.ResponseDetail);
+        } else {
+            CDebug::LogError("{} Success ...", logName);
+            // A reply without a body reads as a success too, and must not wipe the count. The row is looked up anew,
+            // since a fetch may have replaced the list meanwhile.
+            if (reply.MessageBody.CharacterId > 0) *rows.FindOrAdd(reply.MessageBody) = reply.MessageBody;
+        }
+        if (onReplied) onReplied();
+    };
     APITools::InvokeAPIAsync<Row, Row>(kCharacterVoteService, {.MessageType = messageType, .MessageBody = row},
-                                       Guard([&rows, logName](const APIResponse<Row>& reply) {
-                                           if (reply.ResponseCode != 0)
-                                               return Log::Error("{} failed !!! : {}", logName, reply.ResponseDetail);
-                                           CDebug::LogError("{} Success ...", logName);
-                                           // A reply without a body reads as a success too, and must not wipe the
-                                           // count. The row is looked up anew, since a fetch may have replaced the list
-                                           // meanwhile.
-                                           if (reply.MessageBody.CharacterId > 0)
-                                               *rows.FindOrAdd(reply.MessageBody) = reply.MessageBody;
-                                       }));
+                                       Guard(onReply));
+}
+
+void Character::SendVote(const CharacterVoteSave& row, Action onReplied) {
+    UserData& data = G::Data()->UserData;
+    send(data.CharacterVotes, data.UnsentCharacterVotes, row, "vote", "Vote", std::move(onReplied));
+}
+
+void Character::SendVote(const ChapterCharacterVoteSave& row, Action onReplied) {
+    UserData& data = G::Data()->UserData;
+    send(data.ChapterCharacterVotes, data.UnsentChapterCharacterVotes, row, "voteByChapter", "Vote by chapter",
+         std::move(onReplied));
 }
 
 bool Character::Vote(int voteID, int numOfVote) {
@@ -96,7 +129,7 @@ bool Character::Vote(int voteID, int numOfVote) {
     row->NumOfVote += numOfVote;
     row->VoteTime = static_cast<double>(ODateTime::Now().Ticks());
     fetchReward(numOfVote);
-    send(G::Data()->UserData.CharacterVotes, *row, "vote", "Vote");
+    SendVote(*row);
     return true;
 }
 
@@ -111,7 +144,7 @@ bool Character::VoteByChapter(int chapterID, int numOfVote) {
     ChapterCharacterVoteSave* row = G::Data()->UserData.GetChapterCharacterVoteSave(ID(), chapterID);
     row->NumOfVote += numOfVote;
     fetchReward();
-    send(G::Data()->UserData.ChapterCharacterVotes, *row, "voteByChapter", "Vote by chapter");
+    SendVote(*row);
     return true;
 }
 

@@ -69,6 +69,10 @@ public:
     bool Vote(int voteID, VotingTicket* ticket);
     /// Pays once, whatever the number of votes.
     bool VoteByChapter(int chapterID, int numOfVote = 1);
+    /// Sends a row of this character's votes, which the server's reply then overwrites. A row that the server never
+    /// answers is kept, to be sent again. `onReplied` may be null.
+    void SendVote(const CharacterVoteSave& row, Action onReplied = nullptr);
+    void SendVote(const ChapterCharacterVoteSave& row, Action onReplied = nullptr);
     /// Experience, then money, for one vote.
     const RewardList& VotingRewards() const { return _votingRewards; }
     void fetchReward(int multiplier = 1);
@@ -84,7 +88,8 @@ public:
 
 private:
     template <class Row>
-    void send(RowList<Row>& rows, const Row& row, const char* messageType, const char* logName);
+    void send(RowList<Row>& rows, RowList<Row>& unsent, const Row& row, const char* messageType, const char* logName,
+              Action onReplied);
 
     const CharacterDB& _db;
     CharacterSave& _saveData;

@@ -22,8 +22,10 @@ G_ACCESSOR(Character, CharacterManager);
 void CharacterManager::PreInit() {
     InitializeAfter(G::Chapter(), G::Voting());
     PlayerAccount::OnLoggedOn().Resubscribe(this, [this] {
-        FetchCharacterVote();
-        FetchChapterCharacterVote();
+        SendUnsentVotes([this] {
+            FetchCharacterVote();
+            FetchChapterCharacterVote();
+        });
     });
     AbstractEngine::PreInit();
 }
@@ -255,6 +257,24 @@ void CharacterManager::fetchVotes(RowList<Row>& rows, int Row::*subject, const c
             }
             rows = fetched;
         }));
+}
+
+void CharacterManager::SendUnsentVotes(Action onReplied) {
+    UserData& data = G::Data()->UserData;
+    const auto awaited =
+        std::make_shared<std::size_t>(data.UnsentCharacterVotes.size() + data.UnsentChapterCharacterVotes.size());
+    if (*awaited == 0) return onReplied();
+    const Action onEach = [=] {
+        if (--*awaited == 0) onReplied();
+    };
+    const auto sendEach = [&](const auto& unsent) {
+        for (const auto& row : std::vector(unsent.begin(), unsent.end())) {
+            Character* character = GetCharacter(row.CharacterId);
+            character ? character->SendVote(row, onEach) : onEach();
+        }
+    };
+    sendEach(data.UnsentCharacterVotes);
+    sendEach(data.UnsentChapterCharacterVotes);
 }
 
 void CharacterManager::FetchCharacterVote() {

@@ -57,6 +57,8 @@ public:
     std::optional<CharacterList> GetWinner(int voteID, DateTime time) const;
     std::optional<CharacterList> GetPreviousWinner(int voteID, DateTime time) const;
     /// These replace the saved rows with the server's, as every login does.
+    /// Votes that the server never answered go again, and `onReplied` runs once it has replied to all of them.
+    void SendUnsentVotes(Action onReplied);
     void FetchCharacterVote();
     void FetchChapterCharacterVote();
 

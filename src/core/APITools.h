@@ -60,6 +60,12 @@ public:
     static constexpr int kUnreadableReply = 55;
     static constexpr int kNoReply = 99;
 
+    /// False for no reply and for one that can't be read, since something else may have answered on the server's way.
+    template <class T>
+    static bool IsAnswer(const APIResponse<T>& response) {
+        return response.ResponseCode != kNoReply && response.ResponseCode != kUnreadableReply;
+    }
+
     /// The callback may be null. It runs in a later frame, so wrap it in `Guard`.
     template <class TRequest, class TResponse>
     static void InvokeAPIAsync(const std::string& apiName, APIRequest<TRequest> request,

@@ -96,8 +96,8 @@ TEST_F(Voting, ALoginReplacesTheRowsUnlessTheFetchFails) {
     Begin();
     Cast(1)->Vote(1, 2);
     Cast(1)->VoteByChapter(1);
-    Answer("CharacterVote", "");
-    Answer("CharacterVote", "");
+    Answer("CharacterVote", R"({"ResponseCode":1})");
+    Answer("CharacterVote", R"({"ResponseCode":1})");
 
     PlayerAccount::OnLoggedOn().Raise();
     Answer("CharacterVote", R"({"MessageBody":[{"Id":"a","CharacterId":2,"VoteId":1,"VotingPeriodeId":2,"NumOfVote":9},
@@ -107,6 +107,33 @@ TEST_F(Voting, ALoginReplacesTheRowsUnlessTheFetchFails) {
     EXPECT_EQ(VotesOf(1), 0);
     EXPECT_EQ(VotesOf(2), 9);
     EXPECT_EQ(G::Data()->UserData.GetChapterCharacterVoteSave(1, 1)->NumOfVote, 1);
+}
+
+TEST_F(Voting, AVoteThatTheServerNeverAnsweredGoesAgainBeforeTheLoginFetchesTheRows) {
+    Begin();
+    Cast(1)->Vote(1, 2);
+    Cast(1)->Vote(1, 1);
+    Cast(1)->VoteByChapter(1);
+    // Neither no reply nor one that can't be read is an answer.
+    Answer("CharacterVote", "");
+    Answer("CharacterVote", "not JSON");
+    Answer("CharacterVote", "");
+
+    Relaunch();
+    PlayerAccount::OnLoggedOn().Raise();
+    EXPECT_THAT(
+        Answer("CharacterVote", R"({"MessageBody":{"CharacterId":1,"VoteId":1,"VotingPeriodeId":2,"NumOfVote":3}})"),
+        testing::AllOf(testing::HasSubstr(R"("MessageType":"vote")"), testing::HasSubstr(R"("NumOfVote":3)")));
+    Answer("CharacterVote", R"({"ResponseCode":1})");
+    EXPECT_THAT(
+        Answer("CharacterVote", R"({"MessageBody":[{"CharacterId":1,"VoteId":1,"VotingPeriodeId":2,"NumOfVote":3}]})"),
+        testing::HasSubstr(R"("MessageType":"fetch")"));
+    EXPECT_EQ(VotesOf(1), 3);
+    Answer("CharacterVote", R"({"MessageBody":[]})");
+
+    // Answered, even with an error, they are not sent again.
+    PlayerAccount::OnLoggedOn().Raise();
+    EXPECT_THAT(Answer("CharacterVote", R"({"MessageBody":[]})"), testing::HasSubstr(R"("MessageType":"fetch")"));
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ struct UserData : JsonRecord<UserData> {
     RowList<VotingTicketSave> VotingTickets;
     RowList<CharacterVoteSave> CharacterVotes;
     RowList<ChapterCharacterVoteSave> ChapterCharacterVotes;
+    /// Vote rows as they were sent when the server never answered, to go again before the next fetch replaces them.
+    RowList<CharacterVoteSave> UnsentCharacterVotes;
+    RowList<ChapterCharacterVoteSave> UnsentChapterCharacterVotes;
     RowList<ChapterQuizSave> ChapterQuizList;
     RowList<ChapterQuestionSave> ChapterQuestions;
     RowList<ExpressionSave> Expressions;
@@ -71,8 +74,9 @@ struct UserData : JsonRecord<UserData> {
 };
 BOOST_DESCRIBE_STRUCT(UserData, (),
                       (Player, User, Stories, Episodes, Chapters, ChapterChoices, GlobalRewards, SubChapters,
-                       Characters, VotingTickets, CharacterVotes, ChapterCharacterVotes, ChapterQuizList,
-                       ChapterQuestions, Expressions, StatisticSaveList, Inventories, VideDialogues, Trophies, News,
-                       Tutorials, ActiveItems, MusicAlbums, Musics, EasterEggs, History))
+                       Characters, VotingTickets, CharacterVotes, ChapterCharacterVotes, UnsentCharacterVotes,
+                       UnsentChapterCharacterVotes, ChapterQuizList, ChapterQuestions, Expressions, StatisticSaveList,
+                       Inventories, VideDialogues, Trophies, News, Tutorials, ActiveItems, MusicAlbums, Musics,
+                       EasterEggs, History))
 
 }  // namespace narvelle

@@ -26,12 +26,6 @@ constexpr const char* kUserService = "User";
 constexpr int kUnknownAccount = 56;
 constexpr float kRetrySeconds = 3;
 
-/// An unreadable reply counts as none: something else may have answered on the server's way.
-template <class T>
-bool IsAnswer(const APIResponse<T>& response) {
-    return response.ResponseCode != APITools::kNoReply && response.ResponseCode != APITools::kUnreadableReply;
-}
-
 }  // namespace
 
 G_ACCESSOR(User, UserManager);
@@ -87,7 +81,8 @@ void UserManager::initializeUser() {
 void UserManager::HandleLogin(bool success, const UserReply& response) {
     if (!success) {
         // A password that was lost with the device's key can never be accepted, and the game would never start.
-        if (response.ResponseCode == kUnknownAccount || (IsAnswer(response) && Password().IsEmpty())) Forget();
+        if (response.ResponseCode == kUnknownAccount || (APITools::IsAnswer(response) && Password().IsEmpty()))
+            Forget();
         return RetryLater();
     }
     fetchAffiliateId([this] {
@@ -161,7 +156,7 @@ void UserManager::ConnectAccount(SocialAccountType accountType, std::string acco
         };
         if (response.ResponseCode != 0) {
             CDebug::LogError("Failed to connect account : {}", response.ResponseDesc);
-            if (!IsAnswer(response))
+            if (!APITools::IsAnswer(response))
                 return Later([=, this] { ConnectAccount(accountType, accountId, email, onCompleted); });
             return complete(false);
         }
@@ -179,7 +174,7 @@ void UserManager::DisconnectAccount(SocialAccountType accountType, SuccessHandle
         const bool success = response.ResponseCode == 0;
         if (!success) {
             CDebug::LogError("Failed to disconnect account : {}", response.ResponseDesc);
-            if (!IsAnswer(response)) return Later([=, this] { DisconnectAccount(accountType, onCompleted); });
+            if (!APITools::IsAnswer(response)) return Later([=, this] { DisconnectAccount(accountType, onCompleted); });
         } else if (AccountSave* account = GetAccount(accountType)) {
             Accounts().Remove(account);
             OnAccountDisconnected.Raise(account);
