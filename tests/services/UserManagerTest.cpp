@@ -115,6 +115,22 @@ TEST_F(Account, AFailedUnlinkingChangesNothingAndAMissingAccountRaisesNothing) {
     EXPECT_EQ(G::User()->Accounts().size(), 1);
 }
 
+TEST_F(Account, AnInvitationThatTheServerNeverAnsweredIsReportedAfterTheNextLoginOnce) {
+    Boot();
+    server->ApiOnline = false;
+    G::Invite()->Invite(SocialAccountType::Facebook, {"f1", "f2"});
+    Settle();
+    server->ApiOnline = true;
+    server->Reply("Invite", "invite", "null", 1);
+    Restart();
+    Settle();
+    Restart();
+    Settle();
+    const auto invites = server->CallsOf("Invite", "invite");
+    ASSERT_EQ(invites.size(), 2);
+    EXPECT_THAT(invites[1].Envelope, HasSubstr(R"("AccountType":"Facebook","AccountIdList":["f1","f2"])"));
+}
+
 TEST_F(Account, InviteRewardsAreFetchedEveryFiveMinutesOfPlay) {
     server->Reply("Invite", "fetchReward", R"({"RewardType":2,"RewardValue":3})");
     Boot();

@@ -29,6 +29,7 @@ struct UserData : JsonRecord<UserData> {
     /// Vote rows as they were sent when the server never answered, to go again before the next fetch replaces them.
     RowList<CharacterVoteSave> UnsentCharacterVotes;
     RowList<ChapterCharacterVoteSave> UnsentChapterCharacterVotes;
+    std::vector<UnsentInvite> UnsentInvites;
     RowList<ChapterQuizSave> ChapterQuizList;
     RowList<ChapterQuestionSave> ChapterQuestions;
     RowList<ExpressionSave> Expressions;
@@ -75,8 +76,8 @@ struct UserData : JsonRecord<UserData> {
 BOOST_DESCRIBE_STRUCT(UserData, (),
                       (Player, User, Stories, Episodes, Chapters, ChapterChoices, GlobalRewards, SubChapters,
                        Characters, VotingTickets, CharacterVotes, ChapterCharacterVotes, UnsentCharacterVotes,
-                       UnsentChapterCharacterVotes, ChapterQuizList, ChapterQuestions, Expressions, StatisticSaveList,
-                       Inventories, VideDialogues, Trophies, News, Tutorials, ActiveItems, MusicAlbums, Musics,
-                       EasterEggs, History))
+                       UnsentChapterCharacterVotes, UnsentInvites, ChapterQuizList, ChapterQuestions, Expressions,
+                       StatisticSaveList, Inventories, VideDialogues, Trophies, News, Tutorials, ActiveItems,
+                       MusicAlbums, Musics, EasterEggs, History))
 
 }  // namespace narvelle

@@ -27,6 +27,13 @@ struct AccountSave : JsonRecord<AccountSave> {
 };
 BOOST_DESCRIBE_STRUCT(AccountSave, (), (UserId, AccountType, AccountId, Email, AffiliateId, InviteData))
 
+/// An invitation that the server never answered, to be reported again once it has accepted the account.
+struct UnsentInvite : JsonRecord<UnsentInvite> {
+    narvelle::SocialAccountType AccountType = narvelle::SocialAccountType::Facebook;
+    std::vector<std::string> AccountIdList;
+};
+BOOST_DESCRIBE_STRUCT(UnsentInvite, (), (AccountType, AccountIdList))
+
 /// The player's account on the game server.
 struct UserSave : JsonRecord<UserSave> {
     std::string UserId;  ///< empty until registered

@@ -1,5 +1,6 @@
 #include "services/account/InviteManager.h"
 
+#include "content/DataManager.h"
 #include "core/Accessor.h"
 #include "economy/PlayerManager.h"
 #include "economy/rewards/RewardFactory.h"
@@ -39,6 +40,10 @@ G_ACCESSOR(Invite, InviteManager);
 void InviteManager::PreInit() {
     // Invitations are the account's.
     InitializeAfter(G::Player(), G::User());
+    G::User()->OnLoggedOn.Resubscribe(this, [this] {
+        for (const UnsentInvite& invite : std::exchange(G::Data()->UserData.UnsentInvites, {}))
+            Invite(invite.AccountType, invite.AccountIdList);
+    });
     AbstractEngine::PreInit();
 }
 
@@ -50,6 +55,9 @@ void InviteManager::Invite(SocialAccountType accountType, const std::vector<std:
     CDebug::Log("Invite : {}, {}", accountType, Json::ToString(accountIdList));
     const auto onReply = [=, this](const APIResponse<InviteResponse>& response) {
         const bool success = response.ResponseCode == 0;
+        // The friends have been asked, so the server must hear of it.
+        if (!APITools::IsAnswer(response))
+            G::Data()->UserData.UnsentInvites.push_back({.AccountType = accountType, .AccountIdList = accountIdList});
         if (!success) {
             CDebug::LogError("Failed to invite : {}", response.ResponseDetail);
         } else if (AccountSave* account = G::User()->GetAccount(accountType)) {

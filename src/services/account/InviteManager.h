@@ -24,6 +24,7 @@ public:
     Event<bool, const std::string&, std::shared_ptr<Reward>> OnFetchReward;
     Event<bool, const std::string&> OnResetInvite;
 
+    /// One that the server never answers is reported again after the next login that it accepts.
     void Invite(SocialAccountType accountType, const std::vector<std::string>& accountIdList);
     void FetchReward(SocialAccountType accountType);
     void ResetInvite(SocialAccountType accountType);
