@@ -214,6 +214,14 @@ TEST(ShortOfCurrencyTest, TheShopThatThePopupOpensIsOnTopAndClosesBackToWhereThe
 
 class PlatinumKeysTest : public SampleOnFakeServer {};
 
+/// At home without coins, with an avatar whose customisation sells faces for coins.
+void GoHomeShortOfCoins(Playtest& player) {
+    GoHome(player);
+    G::Player()->ChangeAvatar(G::Character()->GetExpression(21));
+    G::UI()->UpdatePanelStatusPlayer();
+    G::Player()->AddCurrencyValue(CurrencyType::Money, -G::Player()->Money());
+}
+
 TEST(ShortOfCurrencyTest, APanelOfTheBarThatTakesTheShopsPlaceOpensOnTopTooAndClosesBackToThePopup) {
     for (const auto& [opener, panel] : {std::pair{"avatarButton", "panelInventory/buttonClose"},
                                         std::pair{"musicButton", "panelMusic/closeButton"}}) {
@@ -221,10 +229,7 @@ TEST(ShortOfCurrencyTest, APanelOfTheBarThatTakesTheShopsPlaceOpensOnTopTooAndCl
         GameStage stage{{}};
         Playtest player(stage.App());
         try {
-            GoHome(player);
-            G::Player()->ChangeAvatar(G::Character()->GetExpression(21));
-            G::UI()->UpdatePanelStatusPlayer();
-            G::Player()->AddCurrencyValue(CurrencyType::Money, -G::Player()->Money());
+            GoHomeShortOfCoins(player);
             for (const char* target :
                  {"extraButton", "changeAvatarButton", "Button Expression 1/setBtn", "goToShopButton", "cashButton"})
                 player.Tap(target);
@@ -245,10 +250,7 @@ TEST(ShortOfCurrencyTest, AShopPageAlreadyOpenUnderThePopupComesOnTopToo) {
     GameStage stage{{}};
     Playtest player(stage.App());
     try {
-        GoHome(player);
-        G::Player()->ChangeAvatar(G::Character()->GetExpression(21));
-        G::UI()->UpdatePanelStatusPlayer();
-        G::Player()->AddCurrencyValue(CurrencyType::Money, -G::Player()->Money());
+        GoHomeShortOfCoins(player);
         for (const char* target :
              {"cashButton", "extraButton", "changeAvatarButton", "Button Expression 1/setBtn", "goToShopButton",
               "GameShopItem 0/buttonPrice", "PopupConfirmationBuyItem/buttonClose", "panelGameShop/closeBtn"})
