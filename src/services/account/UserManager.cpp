@@ -26,6 +26,17 @@ constexpr const char* kUserService = "User";
 constexpr int kUnknownAccount = 56;
 constexpr float kRetrySeconds = 3;
 
+/// What the player last chose at that social network, which a link or unlink sent earlier must not undo.
+bool IsSignedIn(SocialAccountType type) {
+    const PlayerManager* player = G::Player();
+    switch (type) {
+        case SocialAccountType::Facebook: return player->IsFacebookLoggedOn();
+        case SocialAccountType::Google: return player->IsGoogleLoggedOn();
+        case SocialAccountType::Apple: return player->IsAppleLoggedOn();
+    }
+    return false;
+}
+
 }  // namespace
 
 G_ACCESSOR(User, UserManager);
@@ -60,17 +71,15 @@ void UserManager::InitializeEngine() {
 }
 
 void UserManager::queueUnsentLinks() const {
-    PlayerManager* player = G::Player();
-    const auto queue = [&](SocialAccountType type, bool loggedOn, const char* loggedOnEvent,
-                           const char* loggedOutEvent) {
-        if (loggedOn == (GetAccount(type) != nullptr)) return;
-        if (loggedOn) return G::EventQueue()->CallEvent(loggedOnEvent, {*player->GetAccountSave(type)}, false);
+    const auto queue = [this](SocialAccountType type, const char* loggedOnEvent, const char* loggedOutEvent) {
+        const bool signedIn = IsSignedIn(type);
+        if (signedIn == (GetAccount(type) != nullptr)) return;
+        if (signedIn) return G::EventQueue()->CallEvent(loggedOnEvent, {*G::Player()->GetAccountSave(type)}, false);
         G::EventQueue()->CallEvent(loggedOutEvent, {}, false);
     };
-    queue(SocialAccountType::Facebook, player->IsFacebookLoggedOn(), FacebookManager::FACEBOOK_LOGGEDON_EVENT,
+    queue(SocialAccountType::Facebook, FacebookManager::FACEBOOK_LOGGEDON_EVENT,
           FacebookManager::FACEBOOK_LOGGEDOUT_EVENT);
-    queue(SocialAccountType::Google, player->IsGoogleLoggedOn(), GoogleManager::GOOGLE_LOGGEDON_EVENT,
-          GoogleManager::GOOGLE_LOGGEDOUT_EVENT);
+    queue(SocialAccountType::Google, GoogleManager::GOOGLE_LOGGEDON_EVENT, GoogleManager::GOOGLE_LOGGEDOUT_EVENT);
 }
 
 void UserManager::initializeUser() {
@@ -156,8 +165,11 @@ void UserManager::ConnectAccount(SocialAccountType accountType, std::string acco
         };
         if (response.ResponseCode != 0) {
             CDebug::LogError("Failed to connect account : {}", response.ResponseDesc);
-            if (!APITools::IsAnswer(response))
-                return Later([=, this] { ConnectAccount(accountType, accountId, email, onCompleted); });
+            if (!APITools::IsAnswer(response)) {
+                return Later([=, this] {
+                    if (IsSignedIn(accountType)) ConnectAccount(accountType, accountId, email, onCompleted);
+                });
+            }
             return complete(false);
         }
         TakeOver(response.MessageBody);
@@ -174,7 +186,11 @@ void UserManager::DisconnectAccount(SocialAccountType accountType, SuccessHandle
         const bool success = response.ResponseCode == 0;
         if (!success) {
             CDebug::LogError("Failed to disconnect account : {}", response.ResponseDesc);
-            if (!APITools::IsAnswer(response)) return Later([=, this] { DisconnectAccount(accountType, onCompleted); });
+            if (!APITools::IsAnswer(response)) {
+                return Later([=, this] {
+                    if (!IsSignedIn(accountType)) DisconnectAccount(accountType, onCompleted);
+                });
+            }
         } else if (AccountSave* account = GetAccount(accountType)) {
             Accounts().Remove(account);
             OnAccountDisconnected.Raise(account);

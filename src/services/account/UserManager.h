@@ -48,7 +48,7 @@ public:
     void InitializeEngine() override;
 
     /// Each is one server message. Every handler may be null. A link or unlink that gets no answer goes again 3 s
-    /// later, until the server answers it.
+    /// later, until the server answers it or the player changes their mind.
     void Register(ReplyHandler onCompleted);
     void Login(ReplyHandler onCompleted);
     void ConnectAccount(SocialAccountType accountType, std::string accountId, std::string email,
