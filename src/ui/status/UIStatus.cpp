@@ -46,6 +46,10 @@ void UIStatus::OnBegin() {
     SetIsUpdating(true);
     timerBgGO->SetActive(false);
     G::UI()->OnUpdatePanelStatusPlayer.Subscribe(this, &UIStatus::UpdateUI);
+    // A player who began without the game server has no name until it registers them.
+    G::User()->OnLoggedOn.Subscribe(this, [this] {
+        if (!textNameInput->IsFocused()) UpdateName();
+    });
     for (UIPopup* panel : std::initializer_list<UIPopup*>{panelInventory, panelGameShop, panelMusic}) {
         panel->OnPopupHideFinish.Subscribe(this, [] { G::Popup()->SetFloatingMainMenuInFront(false); });
     }
