@@ -57,8 +57,6 @@ public:
     std::optional<CharacterList> GetWinner(int voteID, DateTime time) const;
     std::optional<CharacterList> GetPreviousWinner(int voteID, DateTime time) const;
     /// These replace the saved rows with the server's, as every login does.
-    /// Votes that the server never answered go again, and `onReplied` runs once it has replied to all of them.
-    void SendUnsentVotes(Action onReplied);
     void FetchCharacterVote();
     void FetchChapterCharacterVote();
 
@@ -78,6 +76,8 @@ public:
     Event<const CharacterList&> OnFetchRateCompleted;
 
 private:
+    /// Votes that the server never answered go again, and `onReplied` runs once it has replied to all of them.
+    void SendUnsentVotes(Action onReplied);
     void createCharacters();
     void createExpressions();
     void createChapterCharacters();
