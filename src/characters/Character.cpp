@@ -77,17 +77,18 @@ int Character::GetNumOfVote(const narvelle::Vote* vote, DateTime time) const {
 
 namespace {
 
-/// Keeps the highest count that the server never answered, until it answers one as high.
+/// Keeps the highest count that the server has not taken yet.
 template <class Row>
-void KeepUnsent(RowList<Row>& unsent, const Row& sent, bool answered) {
-    Row* kept = unsent.Find(sent.Identity());
-    if (answered) {
-        if (kept && kept->NumOfVote <= sent.NumOfVote) unsent.Remove(kept);
-    } else if (!kept) {
-        unsent.Add(sent);
-    } else if (kept->NumOfVote < sent.NumOfVote) {
-        *kept = sent;
-    }
+void KeepUnsent(RowList<Row>& unsent, const Row& sent) {
+    Row* kept = unsent.FindOrAdd(sent);
+    if (kept->NumOfVote < sent.NumOfVote) *kept = sent;
+}
+
+/// Lets a kept row go once the server has taken a count as high.
+template <class Row>
+void ForgetSent(RowList<Row>& unsent, const Row& sent) {
+    const Row* kept = unsent.Find(sent.Identity());
+    if (kept && kept->NumOfVote <= sent.NumOfVote) unsent.Remove(kept);
 }
 
 }  // namespace
@@ -95,13 +96,16 @@ void KeepUnsent(RowList<Row>& unsent, const Row& sent, bool answered) {
 template <class Row>
 void Character::send(RowList<Row>& rows, RowList<Row>& unsent, const Row& row, const char* messageType,
                      const char* logName, Action onReplied) {
+    // The row waits in the save from before it leaves, since the next fetch would replace a vote that never reached the
+    // server, and the game may close before the reply.
+    KeepUnsent(unsent, row);
     const auto onReply = [&rows, &unsent, row, logName, onReplied](const APIResponse<Row>& reply) {
-        // The next fetch would replace a vote that never reached the server.
-        KeepUnsent(unsent, row, APITools::IsAnswer(reply));
         if (reply.ResponseCode != 0) {
             Log::Error("{} failed !!! : {}", logName, reply.ResponseDetail);
+            G::Character()->SendUnsentVotesLater();
         } else {
             CDebug::LogError("{} Success ...", logName);
+            ForgetSent(unsent, row);
             // A reply without a body reads as a success too, and must not wipe the count. The row is looked up anew,
             // since a fetch may have replaced the list meanwhile.
             if (reply.MessageBody.CharacterId > 0) *rows.FindOrAdd(reply.MessageBody) = reply.MessageBody;

@@ -69,8 +69,8 @@ public:
     bool Vote(int voteID, VotingTicket* ticket);
     /// Pays once, whatever the number of votes.
     bool VoteByChapter(int chapterID, int numOfVote = 1);
-    /// Sends a row of this character's votes, which the server's reply then overwrites. A row that the server never
-    /// answers is kept, to be sent again. `onReplied` may be null.
+    /// Sends a row of this character's votes, which the server's reply then overwrites. The row is kept from before it
+    /// leaves until the server has taken it, to be sent again. `onReplied` may be null.
     void SendVote(const CharacterVoteSave& row, Action onReplied = nullptr);
     void SendVote(const ChapterCharacterVoteSave& row, Action onReplied = nullptr);
     /// Experience, then money, for one vote.

@@ -34,6 +34,7 @@ void CharacterManager::InitializeEngine() {
     if (!CanInitialize()) return;
     Log::Info("CharacterManager Initialized...");
     createCharacters();
+    dropUnsentVotesOfUnknownCharacters();
     createExpressions();
     createChapterCharacters();
     logCast();
@@ -263,10 +264,10 @@ void CharacterManager::SendUnsentVotes(Action onReplied) {
     UserData& data = G::Data()->UserData;
     const auto awaited =
         std::make_shared<std::size_t>(data.UnsentCharacterVotes.size() + data.UnsentChapterCharacterVotes.size());
-    if (*awaited == 0) return onReplied();
     const Action onEach = [=] {
-        if (--*awaited == 0) onReplied();
+        if (--*awaited == 0 && onReplied) onReplied();
     };
+    if (*awaited == 0 && onReplied) return onReplied();
     const auto sendEach = [&](const auto& unsent) {
         for (const auto& row : std::vector(unsent.begin(), unsent.end())) {
             Character* character = GetCharacter(row.CharacterId);
@@ -275,6 +276,22 @@ void CharacterManager::SendUnsentVotes(Action onReplied) {
     };
     sendEach(data.UnsentCharacterVotes);
     sendEach(data.UnsentChapterCharacterVotes);
+}
+
+void CharacterManager::SendUnsentVotesLater() {
+    if (!_resend.IsRunning()) _resend = After(APITools::kResendSeconds, [this] { SendUnsentVotes(nullptr); });
+}
+
+void CharacterManager::dropUnsentVotesOfUnknownCharacters() {
+    const auto drop = [this](auto& unsent) {
+        while (const auto* row = unsent.FindIf([this](const auto& kept) { return !GetCharacter(kept.CharacterId); })) {
+            Log::Warning("A waiting vote for character {}, which the content lacks, is dropped : {}", row->CharacterId,
+                         *row);
+            unsent.Remove(row);
+        }
+    };
+    drop(G::Data()->UserData.UnsentCharacterVotes);
+    drop(G::Data()->UserData.UnsentChapterCharacterVotes);
 }
 
 void CharacterManager::FetchCharacterVote() {

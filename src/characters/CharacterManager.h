@@ -8,6 +8,7 @@
 #include "characters/CharacterComparer.h"
 #include "content/records/StoryRecords.h"
 #include "core/engine/AbstractEngine.h"
+#include "platform/base/Routine.h"
 
 namespace narvelle {
 
@@ -52,6 +53,8 @@ public:
     const CharacterList& Sort(const narvelle::Vote* vote, SortType sortType);
 
     bool Vote(int characterID, int voteID, VotingTicket* ticket);
+    /// Votes that the server has not taken go again a minute from now, once however often this is asked meanwhile.
+    void SendUnsentVotesLater();
     /// Every character that has a vote row in the category and period, the winner first.
     CharacterList GetWinner(int voteID, int votingPeriodeID) const;
     std::optional<CharacterList> GetWinner(int voteID, DateTime time) const;
@@ -76,8 +79,11 @@ public:
     Event<const CharacterList&> OnFetchRateCompleted;
 
 private:
-    /// Votes that the server never answered go again, and `onReplied` runs once it has replied to all of them.
+    /// Votes that the server has not taken go again, and `onReplied`, which may be null, runs once it has replied to
+    /// all of them.
     void SendUnsentVotes(Action onReplied);
+    /// A waiting vote for a character that the content no longer has could never be sent.
+    void dropUnsentVotesOfUnknownCharacters();
     void createCharacters();
     void createExpressions();
     void createChapterCharacters();
@@ -98,6 +104,7 @@ private:
     CharacterList _sorted;
     CharacterList _filtered;
     CharacterComparer _characterComparer;
+    RoutineHandle _resend;
 };
 
 }  // namespace narvelle

@@ -59,6 +59,8 @@ class APITools {
 public:
     static constexpr int kUnreadableReply = 55;
     static constexpr int kNoReply = 99;
+    /// What the save keeps for the server goes again this long after the server last failed to take it.
+    static constexpr double kResendSeconds = 60;
 
     /// False for no reply and for one that can't be read, since something else may have answered on the server's way.
     template <class T>

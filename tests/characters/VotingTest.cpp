@@ -96,8 +96,9 @@ TEST_F(Voting, ALoginReplacesTheRowsUnlessTheFetchFails) {
     Begin();
     Cast(1)->Vote(1, 2);
     Cast(1)->VoteByChapter(1);
-    Answer("CharacterVote", R"({"ResponseCode":1})");
-    Answer("CharacterVote", R"({"ResponseCode":1})");
+    // Taken, so that the login fetches at once.
+    Answer("CharacterVote", "{}");
+    Answer("CharacterVote", "{}");
 
     PlayerAccount::OnLoggedOn().Raise();
     Answer("CharacterVote", R"({"MessageBody":[{"Id":"a","CharacterId":2,"VoteId":1,"VotingPeriodeId":2,"NumOfVote":9},
@@ -131,9 +132,46 @@ TEST_F(Voting, AVoteThatTheServerNeverAnsweredGoesAgainBeforeTheLoginFetchesTheR
     EXPECT_EQ(VotesOf(1), 3);
     Answer("CharacterVote", R"({"MessageBody":[]})");
 
-    // Answered, even with an error, they are not sent again.
+    // The server took the vote; the chapter vote that it refused goes again.
     PlayerAccount::OnLoggedOn().Raise();
+    EXPECT_THAT(Answer("CharacterVote", "{}"), testing::HasSubstr(R"("MessageType":"voteByChapter")"));
     EXPECT_THAT(Answer("CharacterVote", R"({"MessageBody":[]})"), testing::HasSubstr(R"("MessageType":"fetch")"));
+}
+
+TEST_F(Voting, AVoteWaitsFromBeforeItLeavesUntilTheServerTakesItAndGoesAgainEachMinute) {
+    Begin();
+    // The game closes before the reply.
+    Cast(1)->Vote(1, 2);
+    Relaunch();
+    PlayerAccount::OnLoggedOn().Raise();
+    EXPECT_THAT(Answer("CharacterVote", ""), testing::HasSubstr(R"("NumOfVote":2)"));
+    Answer("CharacterVote", R"({"ResponseCode":5})");
+    Answer("CharacterVote", R"({"ResponseCode":5})");
+    // An error reply to a later vote of the same row does not drop the one that was never answered.
+    Cast(1)->Vote(1, 1);
+    EXPECT_THAT(Answer("CharacterVote", R"({"ResponseCode":5})"), testing::HasSubstr(R"("NumOfVote":3)"));
+    app->RunSeconds(55);
+    EXPECT_THROW(Answer("CharacterVote", "{}"), std::runtime_error) << "no sooner than a minute";
+
+    app->RunSeconds(10);
+    EXPECT_THAT(Answer("CharacterVote", R"({"ResponseCode":5})"), testing::HasSubstr(R"("NumOfVote":3)"));
+    app->RunSeconds(65);
+    EXPECT_THAT(Answer("CharacterVote", "{}"), testing::HasSubstr(R"("NumOfVote":3)"));
+    app->RunSeconds(300);
+    EXPECT_THROW(Answer("CharacterVote", "{}"), std::runtime_error) << "taken, so not sent again";
+    EXPECT_EQ(VotesOf(1), 3);
+}
+
+TEST_F(Voting, AWaitingVoteForACharacterThatTheContentLacksIsDroppedAsTheSaveLoads) {
+    db.Characters.Add({.Id = 4, .FirstName = "Bo"});
+    Begin();
+    Cast(4)->Vote(1, 2);
+    Cast(1)->VoteByChapter(1);
+    db.Characters.Remove(db.Characters.Find(4));
+    Relaunch();
+    EXPECT_EQ(G::Data()->UserData.UnsentCharacterVotes.size(), 0);
+    EXPECT_EQ(G::Data()->UserData.UnsentChapterCharacterVotes.size(), 1);
+    EXPECT_THAT(LogText(), testing::HasSubstr("character 4"));
 }
 
 }  // namespace
