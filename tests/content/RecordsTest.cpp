@@ -59,6 +59,15 @@ TEST_F(RecordsTest, AVoteLookUpGivesAnIdToEachRowWithoutOneUpToItsMatch) {
     }
 }
 
+TEST_F(RecordsTest, AWaitingInvitationStoresItsNetworkByNameAndStillReadsTheNumberOfEarlierSaves) {
+    const auto data = Json::Parse<UserData>(
+        R"({"UnsentInvites": [{"AccountType": 1, "AccountIdList": ["a"]}, {"AccountType": "Google"}]})");
+    ASSERT_EQ(data.UnsentInvites.size(), 2);
+    EXPECT_EQ(data.UnsentInvites[0].AccountType, SocialAccountType::Google);
+    EXPECT_EQ(data.UnsentInvites[1].AccountType, SocialAccountType::Google);
+    EXPECT_EQ(Json::ToString(data.UnsentInvites[0]), R"({"AccountType":"Google","AccountIdList":["a"]})");
+}
+
 TEST_F(RecordsTest, RowsKeepTheirAddressesThroughGrowthReplacementAndRestore) {
     UserData data;
     ChapterSave* chapter = data.GetChapterSave(1);

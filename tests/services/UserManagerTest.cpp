@@ -115,20 +115,32 @@ TEST_F(Account, AFailedUnlinkingChangesNothingAndAMissingAccountRaisesNothing) {
     EXPECT_EQ(G::User()->Accounts().size(), 1);
 }
 
-TEST_F(Account, AnInvitationThatTheServerNeverAnsweredIsReportedAfterTheNextLoginOnce) {
+TEST_F(Account, AnInvitationWaitsFromBeforeItLeavesUntilTheServerTakesIt) {
     Boot();
-    server->ApiOnline = false;
+    const auto invites = [&] { return server->CallsOf("Invite", "invite").size(); };
+    // The game closes before the reply.
+    server->Intercept = [](const std::shared_ptr<HttpExchange>& exchange) { return exchange->Url.ends_with("Invite"); };
     G::Invite()->Invite(SocialAccountType::Facebook, {"f1", "f2"});
     Settle();
-    server->ApiOnline = true;
-    server->Reply("Invite", "invite", "null", 1);
+    server->Intercept = nullptr;
+    server->Reply("Invite", "invite", "null", 5);
     Restart();
     Settle();
+    EXPECT_EQ(invites(), 1) << "after the login";
+    // Refused again, it goes once a minute.
+    app->RunSeconds(55);
+    EXPECT_EQ(invites(), 1);
+    app->RunSeconds(10);
+    EXPECT_EQ(invites(), 2);
+    server->Reply("Invite", "invite", "{}");
+    app->RunSeconds(60);
+    ASSERT_EQ(invites(), 3);
+    EXPECT_THAT(server->CallsOf("Invite", "invite")[2].Envelope,
+                HasSubstr(R"("AccountType":"Facebook","AccountIdList":["f1","f2"])"));
+    app->RunSeconds(300);
     Restart();
     Settle();
-    const auto invites = server->CallsOf("Invite", "invite");
-    ASSERT_EQ(invites.size(), 2);
-    EXPECT_THAT(invites[1].Envelope, HasSubstr(R"("AccountType":"Facebook","AccountIdList":["f1","f2"])"));
+    EXPECT_EQ(invites(), 3) << "taken";
 }
 
 TEST_F(Account, InviteRewardsAreFetchedEveryFiveMinutesOfPlay) {

@@ -6,6 +6,23 @@
 
 namespace narvelle {
 
+void UnsentInvite::ReadJson(JsonValue json) {
+    if (const auto type = json.Find("AccountType")) {
+        const std::string text = type->IsNumber() ? ToText(type->AsInteger()) : type->AsString();
+        AccountType = Parse<SocialAccountType>(text).value_or(AccountType);
+    }
+    if (const auto ids = json.Find("AccountIdList")) Json::Read(*ids, AccountIdList);
+}
+
+void UnsentInvite::WriteJson(JsonWriter& writer) const {
+    writer.BeginObject();
+    writer.Key("AccountType");
+    writer.String(ToText(AccountType));
+    writer.Key("AccountIdList");
+    Json::Write(writer, AccountIdList);
+    writer.EndObject();
+}
+
 StorySave* UserData::GetStorySave(int ID) { return Stories.FindOrAdd({.Id = ID}); }
 EpisodeSave* UserData::GetEpisodeSave(int ID) { return Episodes.FindOrAdd({.Id = ID}); }
 ChapterSave* UserData::GetChapterSave(int ID) { return Chapters.FindOrAdd({.Id = ID}); }

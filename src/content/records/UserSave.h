@@ -27,10 +27,17 @@ struct AccountSave : JsonRecord<AccountSave> {
 };
 BOOST_DESCRIBE_STRUCT(AccountSave, (), (UserId, AccountType, AccountId, Email, AffiliateId, InviteData))
 
-/// An invitation that the server never answered, to be reported again once it has accepted the account.
+/// An invitation whose friends were asked, kept from before it is sent until the server has taken it.
 struct UnsentInvite : JsonRecord<UnsentInvite> {
     narvelle::SocialAccountType AccountType = narvelle::SocialAccountType::Facebook;
     std::vector<std::string> AccountIdList;
+
+    bool operator==(const UnsentInvite& other) const {
+        return AccountType == other.AccountType && AccountIdList == other.AccountIdList;
+    }
+    /// The type is stored by its name, as everywhere in the save. Saves of an earlier version hold its number.
+    void ReadJson(JsonValue json);
+    void WriteJson(JsonWriter& writer) const;
 };
 BOOST_DESCRIBE_STRUCT(UnsentInvite, (), (AccountType, AccountIdList))
 

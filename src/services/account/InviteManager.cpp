@@ -40,10 +40,7 @@ G_ACCESSOR(Invite, InviteManager);
 void InviteManager::PreInit() {
     // Invitations are the account's.
     InitializeAfter(G::Player(), G::User());
-    G::User()->OnLoggedOn.Resubscribe(this, [this] {
-        for (const UnsentInvite& invite : std::exchange(G::Data()->UserData.UnsentInvites, {}))
-            Invite(invite.AccountType, invite.AccountIdList);
-    });
+    G::User()->OnLoggedOn.Resubscribe(this, [this] { sendUnsentInvites(); });
     AbstractEngine::PreInit();
 }
 
@@ -53,21 +50,37 @@ void InviteManager::InitializeEngine() {
 
 void InviteManager::Invite(SocialAccountType accountType, const std::vector<std::string>& accountIdList) {
     CDebug::Log("Invite : {}, {}", accountType, Json::ToString(accountIdList));
+    // The friends have been asked, so the invitation waits in the save from before it leaves until the server has taken
+    // it. The server counts each friend once, so the same friends are kept once.
+    const UnsentInvite invite{.AccountType = accountType, .AccountIdList = accountIdList};
+    std::vector<UnsentInvite>& unsent = G::Data()->UserData.UnsentInvites;
+    if (std::ranges::find(unsent, invite) == unsent.end()) unsent.push_back(invite);
     const auto onReply = [=, this](const APIResponse<InviteResponse>& response) {
         const bool success = response.ResponseCode == 0;
-        // The friends have been asked, so the server must hear of it.
-        if (!APITools::IsAnswer(response))
-            G::Data()->UserData.UnsentInvites.push_back({.AccountType = accountType, .AccountIdList = accountIdList});
         if (!success) {
             CDebug::LogError("Failed to invite : {}", response.ResponseDetail);
-        } else if (AccountSave* account = G::User()->GetAccount(accountType)) {
-            account->InviteData = response.MessageBody.InviteData;
-            CDebug::Log("Account invited ... : {}", *account);
+            sendUnsentInvitesLater();
+        } else {
+            std::vector<UnsentInvite>& kept = G::Data()->UserData.UnsentInvites;
+            if (const auto taken = std::ranges::find(kept, invite); taken != kept.end()) kept.erase(taken);
+            if (AccountSave* account = G::User()->GetAccount(accountType)) {
+                account->InviteData = response.MessageBody.InviteData;
+                CDebug::Log("Account invited ... : {}", *account);
+            }
         }
         OnInvite.Raise(success, response.ResponseDetail, response.MessageBody);
     };
     const InviteRequest request{G::User()->UserID(), ToText(accountType), accountIdList};
     SendMessage<InviteResponse>(kInviteService, "invite", request, Guard(onReply));
+}
+
+void InviteManager::sendUnsentInvites() {
+    for (const UnsentInvite& invite : std::vector(G::Data()->UserData.UnsentInvites))
+        Invite(invite.AccountType, invite.AccountIdList);
+}
+
+void InviteManager::sendUnsentInvitesLater() {
+    if (!_resend.IsRunning()) _resend = After(APITools::kResendSeconds, [this] { sendUnsentInvites(); });
 }
 
 void InviteManager::FetchReward(SocialAccountType accountType) {

@@ -3,6 +3,7 @@
 #include "content/records/UserSave.h"
 #include "core/G.h"
 #include "core/engine/AbstractEngine.h"
+#include "platform/base/Routine.h"
 
 namespace narvelle {
 
@@ -24,7 +25,8 @@ public:
     Event<bool, const std::string&, std::shared_ptr<Reward>> OnFetchReward;
     Event<bool, const std::string&> OnResetInvite;
 
-    /// One that the server never answers is reported again after the next login that it accepts.
+    /// One that the server has not taken goes again after the next login that it accepts, and a minute after each
+    /// failure.
     void Invite(SocialAccountType accountType, const std::vector<std::string>& accountIdList);
     void FetchReward(SocialAccountType accountType);
     void ResetInvite(SocialAccountType accountType);
@@ -34,6 +36,12 @@ public:
     void PreInit() override;
     void InitializeEngine() override;
     void UpdateEngine() override { FetchReward(SocialAccountType::Facebook); }
+
+private:
+    void sendUnsentInvites();
+    void sendUnsentInvitesLater();
+
+    RoutineHandle _resend;
 };
 
 }  // namespace narvelle
