@@ -1,5 +1,6 @@
 #include "platform/base/Strings.h"
 #include "services/ServicesTest.h"
+#include "services/account/AccountMessages.h"
 
 namespace narvelle {
 namespace {
@@ -77,6 +78,56 @@ TEST_F(SocialLogins, AnInvitationWaitsForItsOwnLoginOnly) {
     const auto sent = server->CallsOf("Invite", "invite");
     ASSERT_EQ(sent.size(), 1);
     EXPECT_THAT(sent[0].Envelope, HasSubstr(R"("AccountType":"Facebook","AccountIdList":["a","b","c"])"));
+}
+
+TEST_F(SocialLogins, OneLinkOrUnlinkOfANetworkIsOnItsWayAndTheServerEndsWithTheLatestChoice) {
+    GoogleManager* google = G::ThirdParty()->Google();
+    const auto sent = [&] {
+        std::vector<std::string> links;
+        for (const FakeServer::Call& call : server->Calls) {
+            if (call.MessageType == "disconnectAccount") links.push_back("unlink");
+            if (call.MessageType == "connectAccount") links.push_back(call.Body<ConnectAccountRequest>().AccountId);
+        }
+        return links;
+    };
+    const auto logins = [&] {
+        return std::ranges::count_if(
+            devices->Tracked, [](const std::string& line) { return line.find("_NumOfLogin=") != std::string::npos; });
+    };
+    const auto change = [&](bool link) {
+        link ? google->Login() : google->LogOut();
+        app->RunSeconds(2);
+    };
+
+    server->Reply("User", "connectAccount", R"({"UserId":"u","Accounts":[{"AccountType":"Google","Email":"b"}]})");
+    // Lost during play: each change of mind goes at once and fails, and none is tried again within the minute.
+    server->ApiOnline = false;
+    for (const bool link : {true, false, true, false}) change(link);
+    devices->Google.UserId = "g-2";
+    change(true);
+    app->RunSeconds(30);
+    EXPECT_THAT(sent(), ElementsAre("g-1", "unlink", "g-1", "unlink", "g-2"));
+    const auto loginsBefore = logins();
+    server->ApiOnline = true;
+    app->RunSeconds(60);
+    EXPECT_THAT(sent(), ElementsAre("g-1", "unlink", "g-1", "unlink", "g-2", "g-2"));
+    EXPECT_EQ(logins(), loginsBefore + 1);
+    app->RunSeconds(300);
+    EXPECT_EQ(sent().size(), 6);
+
+    // Held by the server: the changes made meanwhile wait, and only the latest follows the reply.
+    std::shared_ptr<HttpExchange> held;
+    server->Intercept = [&](const std::shared_ptr<HttpExchange>& exchange) {
+        return !held && exchange->Url.ends_with("User") && (held = exchange);
+    };
+    for (const bool link : {false, true, false, true}) change(link);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(sent().size(), 6);
+    held->Reply(200, "{}");
+    app->RunSeconds(2);
+    EXPECT_THAT(sent(), ElementsAre("g-1", "unlink", "g-1", "unlink", "g-2", "g-2", "g-2"));
+    app->RunSeconds(300);
+    EXPECT_EQ(sent().size(), 7);
 }
 
 TEST_F(SocialLogins, FriendsComeFromEveryPageOrNotAtAll) {

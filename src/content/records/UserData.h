@@ -26,10 +26,12 @@ struct UserData : JsonRecord<UserData> {
     RowList<VotingTicketSave> VotingTickets;
     RowList<CharacterVoteSave> CharacterVotes;
     RowList<ChapterCharacterVoteSave> ChapterCharacterVotes;
-    /// Vote rows as they were sent when the server never answered, to go again before the next fetch replaces them.
+    /// What the server has not taken yet, kept from before it is sent: vote rows as they were sent, to go again before
+    /// the next fetch replaces them, invitations, and one link or unlink for each social network.
     RowList<CharacterVoteSave> UnsentCharacterVotes;
     RowList<ChapterCharacterVoteSave> UnsentChapterCharacterVotes;
     std::vector<UnsentInvite> UnsentInvites;
+    RowList<UnsentLink> UnsentLinks;
     RowList<ChapterQuizSave> ChapterQuizList;
     RowList<ChapterQuestionSave> ChapterQuestions;
     RowList<ExpressionSave> Expressions;
@@ -76,8 +78,8 @@ struct UserData : JsonRecord<UserData> {
 BOOST_DESCRIBE_STRUCT(UserData, (),
                       (Player, User, Stories, Episodes, Chapters, ChapterChoices, GlobalRewards, SubChapters,
                        Characters, VotingTickets, CharacterVotes, ChapterCharacterVotes, UnsentCharacterVotes,
-                       UnsentChapterCharacterVotes, UnsentInvites, ChapterQuizList, ChapterQuestions, Expressions,
-                       StatisticSaveList, Inventories, VideDialogues, Trophies, News, Tutorials, ActiveItems,
-                       MusicAlbums, Musics, EasterEggs, History))
+                       UnsentChapterCharacterVotes, UnsentInvites, UnsentLinks, ChapterQuizList, ChapterQuestions,
+                       Expressions, StatisticSaveList, Inventories, VideDialogues, Trophies, News, Tutorials,
+                       ActiveItems, MusicAlbums, Musics, EasterEggs, History))
 
 }  // namespace narvelle

@@ -41,6 +41,22 @@ struct UnsentInvite : JsonRecord<UnsentInvite> {
 };
 BOOST_DESCRIBE_STRUCT(UnsentInvite, (), (AccountType, AccountIdList))
 
+/// The player's latest link or unlink of a social account, kept from before it is sent until the server has taken it.
+struct UnsentLink : JsonRecord<UnsentLink> {
+    std::string AccountType;  ///< the name of a `SocialAccountType`
+    bool Linked = false;
+    std::string AccountId;  ///< of a link, as are the two below
+    std::string Email;
+    std::string DisplayName;
+
+    RowKey Identity() const { return RowKey::IgnoringCase(AccountType); }
+    bool operator==(const UnsentLink& other) const {
+        return Identity() == other.Identity() && Linked == other.Linked && AccountId == other.AccountId &&
+               Email == other.Email && DisplayName == other.DisplayName;
+    }
+};
+BOOST_DESCRIBE_STRUCT(UnsentLink, (), (AccountType, Linked, AccountId, Email, DisplayName))
+
 /// The player's account on the game server.
 struct UserSave : JsonRecord<UserSave> {
     std::string UserId;  ///< empty until registered

@@ -26,7 +26,7 @@ constexpr const char* kUserService = "User";
 constexpr int kUnknownAccount = 56;
 constexpr float kRetrySeconds = 3;
 
-/// What the player last chose at that social network, which a link or unlink sent earlier must not undo.
+/// What the player last chose at that social network.
 bool IsSignedIn(SocialAccountType type) {
     const PlayerManager* player = G::Player();
     switch (type) {
@@ -97,6 +97,7 @@ void UserManager::HandleLogin(bool success, const UserReply& response) {
     fetchAffiliateId([this] {
         _isLoggingOn = false;
         AbstractEngine::InitializeEngine();
+        sendLinks();
         PlayerAccount::OnLoggedOn().Raise();
         OnLoggedOn.Raise();
     });
@@ -165,11 +166,6 @@ void UserManager::ConnectAccount(SocialAccountType accountType, std::string acco
         };
         if (response.ResponseCode != 0) {
             CDebug::LogError("Failed to connect account : {}", response.ResponseDesc);
-            if (!APITools::IsAnswer(response)) {
-                return Later([=, this] {
-                    if (IsSignedIn(accountType)) ConnectAccount(accountType, accountId, email, onCompleted);
-                });
-            }
             return complete(false);
         }
         TakeOver(response.MessageBody);
@@ -186,11 +182,6 @@ void UserManager::DisconnectAccount(SocialAccountType accountType, SuccessHandle
         const bool success = response.ResponseCode == 0;
         if (!success) {
             CDebug::LogError("Failed to disconnect account : {}", response.ResponseDesc);
-            if (!APITools::IsAnswer(response)) {
-                return Later([=, this] {
-                    if (!IsSignedIn(accountType)) DisconnectAccount(accountType, onCompleted);
-                });
-            }
         } else if (AccountSave* account = GetAccount(accountType)) {
             Accounts().Remove(account);
             OnAccountDisconnected.Raise(account);
@@ -199,6 +190,38 @@ void UserManager::DisconnectAccount(SocialAccountType accountType, SuccessHandle
     };
     SendMessage<NoBody>(kUserService, "disconnectAccount", DisconnectAccountRequest{UserID(), ToText(accountType)},
                         Guard(onReply));
+}
+
+void UserManager::keepLink(SocialAccountType type, UnsentLink link) {
+    // A change of mind replaces what waits, so that the server ends with the player's latest choice.
+    link.AccountType = ToText(type);
+    *G::Data()->UserData.UnsentLinks.FindOrAdd(link) = link;
+    sendLink(type);
+}
+
+void UserManager::sendLinks() {
+    for (const SocialAccountType type : {SocialAccountType::Facebook, SocialAccountType::Google}) sendLink(type);
+}
+
+void UserManager::sendLink(SocialAccountType type) {
+    const UnsentLink* waiting = G::Data()->UserData.UnsentLinks.Find(RowKey::IgnoringCase(ToText(type)));
+    // One at a time for each network, so that an older request can't land after a newer one.
+    if (!waiting || !Initialized() || _linking.contains(type)) return;
+    _linking.insert(type);
+    const auto onReplied = [this, type, sent = *waiting](bool success) {
+        _linking.erase(type);
+        RowList<UnsentLink>& unsent = G::Data()->UserData.UnsentLinks;
+        const UnsentLink* latest = unsent.Find(sent.Identity());
+        if (!latest || *latest != sent) return sendLink(type);  // the player changed their mind meanwhile
+        if (success) return unsent.Remove(latest);
+        if (!_resend.IsRunning()) _resend = After(APITools::kResendSeconds, [this] { sendLinks(); });
+    };
+    if (!waiting->Linked) return DisconnectAccount(type, onReplied);
+    ConnectAccount(type, waiting->AccountId, waiting->Email,
+                   [this, onReplied, name = waiting->DisplayName](bool success, const UserSave*) {
+                       if (DisplayName().empty()) SetDisplayName(name);
+                       onReplied(success);
+                   });
 }
 
 void UserManager::GetAffiliateId(AccountSave* account, SuccessHandler onCompleted) {
@@ -236,18 +259,18 @@ bool UserManager::TakeOnceLoggedOn(EventItem* item) const {
 }
 
 void UserManager::onSocialConnected(EventItem* item, SocialAccountType type) {
-    if (!TakeOnceLoggedOn(item)) return;
+    item->Done = true;
     const auto* profile = item->Param<SocialAccountSave>(0);
     if (!profile || profile->Email.empty()) return Log::Error("Failed to get email from '{}' account !!!", type);
-    ConnectAccount(type, profile->AccountId, profile->Email,
-                   [this, name = profile->DisplayName](bool, const UserSave*) {
-                       if (DisplayName().empty()) SetDisplayName(name);
-                   });
+    keepLink(type, {.Linked = true,
+                    .AccountId = profile->AccountId,
+                    .Email = profile->Email,
+                    .DisplayName = profile->DisplayName});
 }
 
 void UserManager::onSocialDisconnected(EventItem* item, SocialAccountType type) {
-    if (!TakeOnceLoggedOn(item)) return;
-    DisconnectAccount(type, nullptr);
+    item->Done = true;
+    keepLink(type, {});
 }
 
 REFLECT(UserManager) { PROPERTIES(UserID, UserName, DisplayName, ReferralLink, IsAffiliateUser, IsLoggedOn); }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <set>
+
 #include "content/records/UserSave.h"
 #include "core/G.h"
 #include "core/engine/AbstractEngine.h"
+#include "platform/base/Routine.h"
 
 namespace narvelle {
 
@@ -47,8 +50,7 @@ public:
     void PreInit() override;
     void InitializeEngine() override;
 
-    /// Each is one server message. Every handler may be null. A link or unlink that gets no answer goes again 3 s
-    /// later, until the server answers it or the player changes their mind.
+    /// Each is one server message. Every handler may be null.
     void Register(ReplyHandler onCompleted);
     void Login(ReplyHandler onCompleted);
     void ConnectAccount(SocialAccountType accountType, std::string accountId, std::string email,
@@ -73,10 +75,17 @@ private:
     void onEventCalled(EventItem* item);
     void onSocialConnected(EventItem* item, SocialAccountType type);
     void onSocialDisconnected(EventItem* item, SocialAccountType type);
+    /// The player's latest link or unlink waits in the save from before it is sent until the server has taken it, and
+    /// goes again after the next login that the server accepts and a minute after each failure.
+    void keepLink(SocialAccountType type, UnsentLink link);
+    void sendLinks();
+    void sendLink(SocialAccountType type);
 
     UserSave _noAccount;
     UserSave* _saveData = &_noAccount;
     bool _isLoggingOn = false;
+    std::set<SocialAccountType> _linking;  ///< the networks whose link or unlink is on its way
+    RoutineHandle _resend;
 };
 
 }  // namespace narvelle
