@@ -66,9 +66,10 @@ TEST_F(SocialLogins, AnInvitationWaitsForItsOwnLoginOnly) {
     facebook->LogOut();
     facebook->Invite();
     facebook->Login();
+    Settle();
     EXPECT_EQ(events, "cancelled on out on on ");
     ASSERT_EQ(devices->AppRequests.size(), 1);
-    EXPECT_EQ(devices->AppRequests[0].Message, "Play Vellamire !!!\nClick here ");
+    EXPECT_EQ(devices->AppRequests[0].Message, "Play Vellamire !!!") << "no link, so none promised";
 
     for (AppRequestResult result : {AppRequestResult{"raw", "error"}, {"raw", "", true}, {""}, {"raw"}}) {
         result.Recipients = {"a", "b", "c"};
@@ -128,6 +129,26 @@ TEST_F(SocialLogins, OneLinkOrUnlinkOfANetworkIsOnItsWayAndTheServerEndsWithTheL
     EXPECT_THAT(sent(), ElementsAre("g-1", "unlink", "g-1", "unlink", "g-2", "g-2", "g-2"));
     app->RunSeconds(300);
     EXPECT_EQ(sent().size(), 7);
+}
+
+TEST_F(SocialLogins, AnInvitationAfterItsSignInWaitsAFewSecondsForTheLinkThatItCarries) {
+    server->Reply("User", "connectAccount",
+                  R"({"UserId":"u","Accounts":[{"AccountType":"Facebook","Email":"ada@example.test"}]})");
+    server->Reply("Affiliate", "affiliate", R"({"AffiliateId":"F1"})");
+    facebook->Invite();
+    Settle();
+    ASSERT_EQ(devices->AppRequests.size(), 1);
+    EXPECT_EQ(devices->AppRequests[0].Message, "Play Vellamire !!!\nClick here https://narvelle.example?ref=F1");
+
+    facebook->LogOut();
+    Settle();
+    server->ApiOnline = false;
+    facebook->Invite();
+    app->RunSeconds(4);
+    EXPECT_EQ(devices->AppRequests.size(), 1);
+    app->RunSeconds(2);
+    ASSERT_EQ(devices->AppRequests.size(), 2);
+    EXPECT_EQ(devices->AppRequests[1].Message, "Play Vellamire !!!");
 }
 
 TEST_F(SocialLogins, FriendsComeFromEveryPageOrNotAtAll) {

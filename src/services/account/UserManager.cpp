@@ -56,6 +56,10 @@ AccountSave* UserManager::GetAccount(SocialAccountType accountType) const {
     return nullptr;
 }
 
+bool UserManager::IsLinkWaiting(SocialAccountType accountType) const {
+    return G::Data()->UserData.UnsentLinks.Find(RowKey::IgnoringCase(ToText(accountType))) != nullptr;
+}
+
 void UserManager::PreInit() {
     InitializeAfter(G::Player());
     G::EventQueue()->OnEventCalled.Resubscribe(this, &UserManager::onEventCalled);

@@ -45,6 +45,8 @@ public:
     std::string ReferralLink() const;
     bool IsAffiliateUser() const { return !ReferralLink().empty(); }
     AccountSave* GetAccount(SocialAccountType accountType) const;
+    /// True while a link or unlink of that network waits for the server to take it.
+    bool IsLinkWaiting(SocialAccountType accountType) const;
     std::string ToString() const { return _saveData->ToString(); }
 
     void PreInit() override;

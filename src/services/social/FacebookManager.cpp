@@ -16,6 +16,8 @@ namespace narvelle {
 namespace {
 
 constexpr int kMaxRecipients = 10;
+/// How long an invitation waits for the link that the sign-in before it asked for.
+constexpr double kLinkSeconds = 5;
 
 struct FBLocation {
     std::string name;
@@ -99,15 +101,24 @@ void FacebookManager::Invite() {
     Owner* waiting = &_waitingInvitation.emplace();
     OnLoggedOn.Subscribe(waiting, [this] {
         _waitingInvitation.reset();
-        ShowInvitation();
+        StartRoutine(ShowInvitationOnceLinked());
     });
     OnCancelled.Subscribe(waiting, [this] { _waitingInvitation.reset(); });
     Login();
 }
 
+Routine FacebookManager::ShowInvitationOnceLinked() {
+    // The referral link comes of the account's link, which the sign-in has only just asked the server for.
+    const double deadline = Time::RealNow() + kLinkSeconds;
+    while (G::User()->IsLinkWaiting(SocialAccountType::Facebook) && Time::RealNow() < deadline) co_await NextFrame();
+    ShowInvitation();
+}
+
 void FacebookManager::ShowInvitation() {
+    // The message never promises a link that it doesn't carry.
+    const std::string link = G::User()->ReferralLink();
     Sdk().ShowAppRequest({.Title = "Invite",
-                          .Message = "Play Vellamire !!!\nClick here " + G::User()->ReferralLink(),
+                          .Message = link.empty() ? "Play Vellamire !!!" : "Play Vellamire !!!\nClick here " + link,
                           .MaxRecipients = kMaxRecipients},
                          Guard(&HandleInvitation));
 }

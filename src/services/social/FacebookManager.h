@@ -21,7 +21,8 @@ public:
     /// A login that fails counts as cancelled.
     void Login() override;
     void LogOut() override;
-    /// Opens the invitation dialog, after a login if that is needed.
+    /// Opens the invitation dialog, after a login if that is needed, and then once the server has linked the account or
+    /// a few seconds have passed.
     void Invite();
     void GetPlayersFriendFB_ID(FriendsHandler onFinished, ErrorHandler onError);
 
@@ -29,6 +30,7 @@ private:
     void HandleInitialized();
     void HandleLogin();
     void HandleProfile(const GraphReply& reply);
+    Routine ShowInvitationOnceLinked();
     void ShowInvitation();
     static void HandleInvitation(const std::optional<AppRequestResult>& result);
     static Routine CollectFriends(std::string pageText, FriendsHandler onFinished, ErrorHandler onError);
