@@ -115,16 +115,29 @@ TEST_F(LocalServerTest, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(CodeOf(Login("eve")), ResponseCode::UnknownAccount);
 }
 
-TEST_F(LocalServerTest, AnInvitedFriendWhoPlaysIsRewardedOnce) {
+TEST_F(LocalServerTest, AnInvitedFriendWhoPlaysIsRewardedOnceForUpToTwentyFriends) {
     const std::string ann = Register("ann");
     SendFor(ann, "User", "connectAccount", R"(,"AccountId":"1","Email":"ann@example.org")");
     EXPECT_THAT(SendFor(ann, "Invite", "invite", R"(,"AccountIdList":["2","3","2"])"), HasSubstr(R"("Invited":2)"));
     EXPECT_THAT(SendFor(ann, "Invite", "fetchReward"), HasSubstr(R"("RewardType":0)"));
 
     SendFor(Register("bob"), "User", "connectAccount", R"(,"AccountId":"2","Email":"bob@example.org")");
-    EXPECT_THAT(SendFor(ann, "Invite", "fetchReward"), HasSubstr(R"("RewardType":2,"RewardValue":1)"));
+    EXPECT_THAT(SendFor(ann, "Invite", "fetchReward"), HasSubstr(R"("RewardType":1,"RewardValue":5)"));
     EXPECT_THAT(SendFor(ann, "Invite", "fetchReward"), HasSubstr(R"("RewardType":0)"));
     EXPECT_THAT(Login("ann"), HasSubstr(R"("InviteData":{"TotalInvited":2,"TotalPlayed":1,"TotalCounted":1})"));
+
+    // Twenty-one more friends join: nineteen of them are paid for, and the others never.
+    std::string friends;
+    for (int id = 10; id < 31; ++id) {
+        friends += Format(R"({}"{}")", friends.empty() ? "" : ",", id);
+        SendFor(Register(Format("friend{}", id)), "User", "connectAccount",
+                Format(R"(,"AccountId":"{}","Email":"{}@example.org")", id, id));
+    }
+    SendFor(ann, "Invite", "invite", R"(,"AccountIdList":[)" + friends + "]");
+    EXPECT_THAT(SendFor(ann, "Invite", "fetchReward"), HasSubstr(R"("RewardType":1,"RewardValue":95)"));
+    SendFor(Register("carl"), "User", "connectAccount", R"(,"AccountId":"3","Email":"carl@example.org")");
+    EXPECT_THAT(SendFor(ann, "Invite", "fetchReward"), HasSubstr(R"("RewardType":0)"));
+    EXPECT_THAT(Login("ann"), HasSubstr(R"("TotalCounted":20})"));
 
     SendFor(ann, "Invite", "resetInvite");
     EXPECT_THAT(Login("ann"), HasSubstr(R"("InviteData":null)"));

@@ -139,7 +139,7 @@ TEST_F(Desktop, AnotherPlayerSeesRatingsAndVotes) {
     EXPECT_EQ(ana->GetNumOfVote(G::Voting()->GetVote(1)), 3);
 }
 
-TEST_F(Desktop, AnInvitedFriendWhoPlaysEarnsOneKey) {
+TEST_F(Desktop, AnInvitedFriendWhoPlaysEarnsFiveGems) {
     G::ThirdParty()->Facebook()->Invite();
     Tap("Continue");
     Tap("friend2");
@@ -151,10 +151,10 @@ TEST_F(Desktop, AnInvitedFriendWhoPlaysEarnsOneKey) {
     app->RunSeconds(1);
 
     UseDevice("data");
-    const double keys = G::Player()->Key();
+    const double gems = G::Player()->VadUzid();
     for (int fetch = 0; fetch < 2; ++fetch) G::Invite()->FetchReward(Facebook);
     app->RunSeconds(1);
-    EXPECT_EQ(G::Player()->Key(), keys + 1);
+    EXPECT_EQ(G::Player()->VadUzid(), gems + 5);
 
     G::Invite()->ResetInvite(Facebook);
     app->RunSeconds(1);

@@ -105,18 +105,24 @@ std::string Invite(Exchange& exchange) {
                            {user, type, ToText(invited)});
 }
 
-/// One key for each invited friend who has begun to play since the last fetch.
+/// What the game's invite popup promises: gems for each invited friend who has begun to play since the last fetch, for
+/// up to a number of friends in all.
 std::string FetchReward(Exchange& exchange) {
-    const std::size_t keys = exchange.Db
-                                 .Run(R"(
+    constexpr int kGemsPerFriend = 5;
+    constexpr int kMostFriends = 20;
+    const std::size_t friends = exchange.Db
+                                    .Run(R"(
         UPDATE invites SET counted = 1
-        WHERE user = ?1 AND type = ?2 AND NOT counted
-            AND account IN (SELECT account FROM links WHERE type = ?2 AND user != ?1)
+        WHERE rowid IN (
+            SELECT rowid FROM invites
+            WHERE user = ?1 AND type = ?2 AND NOT counted
+                AND account IN (SELECT account FROM links WHERE type = ?2 AND user != ?1)
+            LIMIT max(0, ?3 - (SELECT count(*) FROM invites WHERE user = ?1 AND type = ?2 AND counted)))
         RETURNING 1)",
-                                      {UserById(exchange), AccountType(exchange)})
-                                 .size();
-    const RewardType type = keys > 0 ? RewardType::Key : RewardType::None;
-    return Format(R"({"RewardType":{},"RewardValue":{} })", static_cast<int>(type), keys);
+                                         {UserById(exchange), AccountType(exchange), ToText(kMostFriends)})
+                                    .size();
+    const RewardType type = friends > 0 ? RewardType::VadUzid : RewardType::None;
+    return Format(R"({"RewardType":{},"RewardValue":{} })", static_cast<int>(type), friends * kGemsPerFriend);
 }
 
 std::string ResetInvite(Exchange& exchange) {
