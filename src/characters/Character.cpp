@@ -109,6 +109,7 @@ void Character::send(RowList<Row>& rows, RowList<Row>& unsent, const Row& row, c
             // A reply without a body reads as a success too, and must not wipe the count. The row is looked up anew,
             // since a fetch may have replaced the list meanwhile.
             if (reply.MessageBody.CharacterId > 0) *rows.FindOrAdd(reply.MessageBody) = reply.MessageBody;
+            CountUnsent(rows, unsent);
         }
         if (onReplied) onReplied();
     };

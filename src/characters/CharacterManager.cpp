@@ -246,16 +246,18 @@ std::optional<CharacterList> CharacterManager::GetPreviousWinner(int voteID, Dat
 }
 
 template <class Row>
-void CharacterManager::fetchVotes(RowList<Row>& rows, int Row::*subject, const char* messageType, const char* logName) {
+void CharacterManager::fetchVotes(RowList<Row>& rows, const RowList<Row>& unsent, int Row::*subject,
+                                  const char* messageType, const char* logName) {
     APITools::InvokeAPIAsync<NoBody, std::vector<Row>>(
         kCharacterVoteService, {.MessageType = messageType},
-        Guard([&rows, subject, logName](const APIResponse<std::vector<Row>>& reply) {
+        Guard([&rows, &unsent, subject, logName](const APIResponse<std::vector<Row>>& reply) {
             if (reply.ResponseCode != 0) return Log::Error("{} failed : {}", logName, reply.ResponseDetail);
             RowList<Row> fetched;
             for (const Row& row : reply.MessageBody) {
                 Log::Info("{}", row);
                 if (row.CharacterId > 0 && row.*subject > 0) fetched.Add(row);
             }
+            Character::CountUnsent(fetched, unsent);
             rows = fetched;
         }));
 }
@@ -296,13 +298,16 @@ void CharacterManager::dropUnsentVotesOfUnknownCharacters() {
 
 void CharacterManager::FetchCharacterVote() {
     CDebug::Log("CharacterManager.fetchCharacterVote");
-    fetchVotes(G::Data()->UserData.CharacterVotes, &CharacterVoteSave::VoteId, "fetch", "fetchCharacterVote");
+    UserData& data = G::Data()->UserData;
+    fetchVotes(data.CharacterVotes, data.UnsentCharacterVotes, &CharacterVoteSave::VoteId, "fetch",
+               "fetchCharacterVote");
 }
 
 void CharacterManager::FetchChapterCharacterVote() {
     CDebug::Log("CharacterManager.fetchChapterCharacterVote");
-    fetchVotes(G::Data()->UserData.ChapterCharacterVotes, &ChapterCharacterVoteSave::ChapterId, "fetchByChapter",
-               "fetchByChapter");
+    UserData& data = G::Data()->UserData;
+    fetchVotes(data.ChapterCharacterVotes, data.UnsentChapterCharacterVotes, &ChapterCharacterVoteSave::ChapterId,
+               "fetchByChapter", "fetchByChapter");
 }
 
 bool CharacterManager::Rate(int characterID, double value) {

@@ -92,7 +92,8 @@ private:
     const CharacterList& filter(const CharacterList& candidates, const std::string& partOfName);
     std::optional<CharacterList> winnersOf(int voteID, const VotingPeriode* periode) const;
     template <class Row>
-    void fetchVotes(RowList<Row>& rows, int Row::*subject, const char* messageType, const char* logName);
+    void fetchVotes(RowList<Row>& rows, const RowList<Row>& unsent, int Row::*subject, const char* messageType,
+                    const char* logName);
     void onAllUpdated();
 
     IndexedList<Character> _characters;

@@ -162,6 +162,33 @@ TEST_F(Voting, AVoteWaitsFromBeforeItLeavesUntilTheServerTakesItAndGoesAgainEach
     EXPECT_EQ(VotesOf(1), 3);
 }
 
+TEST_F(Voting, NeitherALateReplyNorTheLoginFetchLowersACountThatWaitsForTheServer) {
+    const auto counted = [](int votes) {
+        return Format(R"({"MessageBody":{"CharacterId":1,"VoteId":1,"VotingPeriodeId":2,"NumOfVote":{}}})", votes);
+    };
+    Begin();
+    // The reply to the first of two votes comes after the second was cast.
+    Cast(1)->Vote(1, 1);
+    Cast(1)->Vote(1, 1);
+    Answer("CharacterVote", counted(1));
+    EXPECT_EQ(VotesOf(1), 2);
+    Cast(1)->Vote(1, 1);
+    Answer("CharacterVote", counted(2));
+    EXPECT_THAT(Answer("CharacterVote", counted(3)), testing::HasSubstr(R"("NumOfVote":3)"));
+
+    // The fetch comes after a resend that got no reply.
+    Cast(1)->Vote(1, 2);
+    Answer("CharacterVote", "");
+    Relaunch();
+    PlayerAccount::OnLoggedOn().Raise();
+    Answer("CharacterVote", "");
+    Answer("CharacterVote", R"({"MessageBody":[]})");
+    Answer("CharacterVote", R"({"MessageBody":[]})");
+    EXPECT_EQ(VotesOf(1), 5);
+    Cast(1)->Vote(1, 1);
+    EXPECT_THAT(Answer("CharacterVote", counted(6)), testing::HasSubstr(R"("NumOfVote":6)"));
+}
+
 TEST_F(Voting, AWaitingVoteForACharacterThatTheContentLacksIsDroppedAsTheSaveLoads) {
     db.Characters.Add({.Id = 4, .FirstName = "Bo"});
     Begin();
