@@ -151,6 +151,20 @@ TEST_F(SocialLogins, AnInvitationAfterItsSignInWaitsAFewSecondsForTheLinkThatItC
     EXPECT_EQ(devices->AppRequests[1].Message, "Play Vellamire !!!");
 }
 
+TEST_F(SocialLogins, ALinkThatTheGameClosedOnGoesOnceAfterTheRestart) {
+    server->Reply("User", "connectAccount", R"({"UserId":"u","Accounts":[{"AccountType":"Google","Email":"b"}]})");
+    server->Intercept = [](const std::shared_ptr<HttpExchange>& exchange) { return exchange->Url.ends_with("User"); };
+    G::ThirdParty()->Google()->Login();
+    Settle();
+    server->Intercept = nullptr;
+    const auto tracked = devices->Tracked.size();
+    Restart();
+    app->RunSeconds(10);
+    EXPECT_EQ(Links(), 1);
+    EXPECT_THAT(std::vector(devices->Tracked.begin() + tracked, devices->Tracked.end()),
+                Contains(HasSubstr("_NumOfLogin=")).Times(1));
+}
+
 TEST_F(SocialLogins, FriendsComeFromEveryPageOrNotAtAll) {
     const auto ask = [&] {
         std::string outcome;

@@ -70,20 +70,16 @@ void UserManager::InitializeEngine() {
     if (!CanInitialize() || _isLoggingOn) return;
     _isLoggingOn = true;
     _saveData = &G::Data()->UserData.User;
-    queueUnsentLinks();
+    keepDisagreeingLinks();
     initializeUser();
 }
 
-void UserManager::queueUnsentLinks() const {
-    const auto queue = [this](SocialAccountType type, const char* loggedOnEvent, const char* loggedOutEvent) {
+void UserManager::keepDisagreeingLinks() {
+    for (const SocialAccountType type : {SocialAccountType::Facebook, SocialAccountType::Google}) {
         const bool signedIn = IsSignedIn(type);
-        if (signedIn == (GetAccount(type) != nullptr)) return;
-        if (signedIn) return G::EventQueue()->CallEvent(loggedOnEvent, {*G::Player()->GetAccountSave(type)}, false);
-        G::EventQueue()->CallEvent(loggedOutEvent, {}, false);
-    };
-    queue(SocialAccountType::Facebook, FacebookManager::FACEBOOK_LOGGEDON_EVENT,
-          FacebookManager::FACEBOOK_LOGGEDOUT_EVENT);
-    queue(SocialAccountType::Google, GoogleManager::GOOGLE_LOGGEDON_EVENT, GoogleManager::GOOGLE_LOGGEDOUT_EVENT);
+        if (IsLinkWaiting(type) || signedIn == (GetAccount(type) != nullptr)) continue;
+        keepLink(type, signedIn ? G::Player()->GetAccountSave(type) : nullptr);
+    }
 }
 
 void UserManager::initializeUser() {
@@ -196,9 +192,15 @@ void UserManager::DisconnectAccount(SocialAccountType accountType, SuccessHandle
                         Guard(onReply));
 }
 
-void UserManager::keepLink(SocialAccountType type, UnsentLink link) {
+void UserManager::keepLink(SocialAccountType type, const SocialAccountSave* profile) {
+    if (profile && profile->Email.empty()) return Log::Error("Failed to get email from '{}' account !!!", type);
+    const UnsentLink link = profile ? UnsentLink{.AccountType = ToText(type),
+                                                 .Linked = true,
+                                                 .AccountId = profile->AccountId,
+                                                 .Email = profile->Email,
+                                                 .DisplayName = profile->DisplayName}
+                                    : UnsentLink{.AccountType = ToText(type)};
     // A change of mind replaces what waits, so that the server ends with the player's latest choice.
-    link.AccountType = ToText(type);
     *G::Data()->UserData.UnsentLinks.FindOrAdd(link) = link;
     sendLink(type);
 }
@@ -265,16 +267,13 @@ bool UserManager::TakeOnceLoggedOn(EventItem* item) const {
 void UserManager::onSocialConnected(EventItem* item, SocialAccountType type) {
     item->Done = true;
     const auto* profile = item->Param<SocialAccountSave>(0);
-    if (!profile || profile->Email.empty()) return Log::Error("Failed to get email from '{}' account !!!", type);
-    keepLink(type, {.Linked = true,
-                    .AccountId = profile->AccountId,
-                    .Email = profile->Email,
-                    .DisplayName = profile->DisplayName});
+    if (!profile) return Log::Error("Failed to get email from '{}' account !!!", type);
+    keepLink(type, profile);
 }
 
 void UserManager::onSocialDisconnected(EventItem* item, SocialAccountType type) {
     item->Done = true;
-    keepLink(type, {});
+    keepLink(type, nullptr);
 }
 
 REFLECT(UserManager) { PROPERTIES(UserID, UserName, DisplayName, ReferralLink, IsAffiliateUser, IsLoggedOn); }

@@ -10,6 +10,7 @@
 namespace narvelle {
 
 struct EventItem;
+struct SocialAccountSave;
 template <class T>
 struct APIResponse;
 
@@ -66,9 +67,10 @@ public:
 
 private:
     void initializeUser();
-    /// A link or unlink that the server did not answer in an earlier run goes out again: the player's login flags keep
-    /// what the player chose, and the record what the server last reported.
-    void queueUnsentLinks() const;
+    /// Keeps a link or unlink wherever the player's sign-in flags, which hold what the player chose, and the record,
+    /// which holds what the server last reported, disagree with none waiting: the game may have closed before the save
+    /// that held it.
+    void keepDisagreeingLinks();
     void Forget();
     void RetryLater();
     void Later(Action action);
@@ -77,9 +79,10 @@ private:
     void onEventCalled(EventItem* item);
     void onSocialConnected(EventItem* item, SocialAccountType type);
     void onSocialDisconnected(EventItem* item, SocialAccountType type);
-    /// The player's latest link or unlink waits in the save from before it is sent until the server has taken it, and
-    /// goes again after the next login that the server accepts and a minute after each failure.
-    void keepLink(SocialAccountType type, UnsentLink link);
+    /// The player's latest link, of that profile, or unlink, without one, waits in the save from before it is sent
+    /// until the server has taken it, and goes again after the next login that the server accepts and a minute after
+    /// each failure.
+    void keepLink(SocialAccountType type, const SocialAccountSave* profile);
     void sendLinks();
     void sendLink(SocialAccountType type);
 
