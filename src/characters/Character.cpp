@@ -107,9 +107,14 @@ void Character::send(RowList<Row>& rows, RowList<Row>& unsent, const Row& row, c
             CDebug::LogError("{} Success ...", logName);
             ForgetSent(unsent, row);
             // A reply without a body reads as a success too, and must not wipe the count. The row is looked up anew,
-            // since a fetch may have replaced the list meanwhile.
-            if (reply.MessageBody.CharacterId > 0) *rows.FindOrAdd(reply.MessageBody) = reply.MessageBody;
-            CountUnsent(rows, unsent);
+            // since a fetch may have replaced the list meanwhile. Replies may come in any order, and one to an earlier
+            // vote must not lower the count that the next vote adds to.
+            if (reply.MessageBody.CharacterId > 0) {
+                Row* counted = rows.FindOrAdd(reply.MessageBody);
+                const int votes = std::max(counted->NumOfVote, reply.MessageBody.NumOfVote);
+                *counted = reply.MessageBody;
+                counted->NumOfVote = votes;
+            }
         }
         if (onReplied) onReplied();
     };

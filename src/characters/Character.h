@@ -73,8 +73,8 @@ public:
     /// leaves until the server has taken it, to be sent again. `onReplied` may be null.
     void SendVote(const CharacterVoteSave& row, Action onReplied = nullptr);
     void SendVote(const ChapterCharacterVoteSave& row, Action onReplied = nullptr);
-    /// Raises each count to the one that waits for the server, which this device has counted already, so that a reply
-    /// or a fetch from before it can't lower the count that the next vote adds to.
+    /// Raises each count to the one that waits for the server, which this device has counted already, so that a fetch
+    /// can't lower the count that the next vote adds to.
     template <class Row>
     static void CountUnsent(RowList<Row>& rows, const RowList<Row>& unsent) {
         for (const Row& kept : unsent) {

@@ -176,6 +176,18 @@ TEST_F(Voting, NeitherALateReplyNorTheLoginFetchLowersACountThatWaitsForTheServe
     Answer("CharacterVote", counted(2));
     EXPECT_THAT(Answer("CharacterVote", counted(3)), testing::HasSubstr(R"("NumOfVote":3)"));
 
+    // The reply to the second of two votes comes first.
+    Cast(1)->Vote(1, 1);
+    Cast(1)->VoteByChapter(1, 3);
+    Cast(1)->Vote(1, 1);
+    Cast(1)->VoteByChapter(1, 3);
+    Answer("CharacterVote", counted(5), 2);
+    Answer("CharacterVote", R"({"MessageBody":{"CharacterId":1,"ChapterId":1,"NumOfVote":6}})", 2);
+    Answer("CharacterVote", counted(4));
+    Answer("CharacterVote", R"({"MessageBody":{"CharacterId":1,"ChapterId":1,"NumOfVote":3}})");
+    EXPECT_EQ(VotesOf(1), 5);
+    EXPECT_EQ(G::Data()->UserData.GetChapterCharacterVoteSave(1, 1)->NumOfVote, 6);
+
     // The fetch comes after a resend that got no reply.
     Cast(1)->Vote(1, 2);
     Answer("CharacterVote", "");
@@ -184,9 +196,9 @@ TEST_F(Voting, NeitherALateReplyNorTheLoginFetchLowersACountThatWaitsForTheServe
     Answer("CharacterVote", "");
     Answer("CharacterVote", R"({"MessageBody":[]})");
     Answer("CharacterVote", R"({"MessageBody":[]})");
-    EXPECT_EQ(VotesOf(1), 5);
+    EXPECT_EQ(VotesOf(1), 7);
     Cast(1)->Vote(1, 1);
-    EXPECT_THAT(Answer("CharacterVote", counted(6)), testing::HasSubstr(R"("NumOfVote":6)"));
+    EXPECT_THAT(Answer("CharacterVote", counted(8)), testing::HasSubstr(R"("NumOfVote":8)"));
 }
 
 TEST_F(Voting, AWaitingVoteForACharacterThatTheContentLacksIsDroppedAsTheSaveLoads) {

@@ -104,11 +104,11 @@ bool StoryTest::Pick(int choiceNumber) {
                                       Format("sc{}choiceNumber{}", subChapter->ID(), choiceNumber), 1);
 }
 
-std::string StoryTest::Answer(const std::string& service, const std::string& reply) {
+std::string StoryTest::Answer(const std::string& service, const std::string& reply, std::size_t later) {
     auto& calls = _openCalls[service];
-    if (calls.empty()) throw std::runtime_error("No call of " + service + " is open.");
-    const auto call = std::move(calls.front());
-    calls.pop_front();
+    if (calls.size() <= later) throw std::runtime_error("No such call of " + service + " is open.");
+    const auto call = calls[later];
+    calls.erase(calls.begin() + static_cast<std::ptrdiff_t>(later));
     call->Reply(200, reply);
     app->RunFrames(5);
     return *call->PostBody;

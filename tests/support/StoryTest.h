@@ -45,8 +45,9 @@ protected:
     static void Play(int chapterID, const std::vector<int>& choices = {});
     /// Takes a choice of the current sub-chapter.
     static bool Pick(int choiceNumber);
-    /// Answers the oldest open call of that service, and returns what the call had sent.
-    std::string Answer(const std::string& service, const std::string& reply);
+    /// Answers the oldest open call of that service, or the one that many places behind it, and returns what the call
+    /// had sent.
+    std::string Answer(const std::string& service, const std::string& reply, std::size_t later = 0);
 
     static Wallet Balances();
     static double Held(int inventoryID) { return G::Data()->UserData.GetInventorySave(inventoryID)->Value; }
