@@ -73,15 +73,6 @@ public:
     /// leaves until the server has taken it, to be sent again. `onReplied` may be null.
     void SendVote(const CharacterVoteSave& row, Action onReplied = nullptr);
     void SendVote(const ChapterCharacterVoteSave& row, Action onReplied = nullptr);
-    /// Raises each count to the one that waits for the server, which this device has counted already, so that a fetch
-    /// can't lower the count that the next vote adds to.
-    template <class Row>
-    static void CountUnsent(RowList<Row>& rows, const RowList<Row>& unsent) {
-        for (const Row& kept : unsent) {
-            Row* row = rows.FindOrAdd(kept);
-            row->NumOfVote = std::max(row->NumOfVote, kept.NumOfVote);
-        }
-    }
     /// Experience, then money, for one vote.
     const RewardList& VotingRewards() const { return _votingRewards; }
     void fetchReward(int multiplier = 1);

@@ -17,6 +17,20 @@ namespace narvelle {
 
 using CharacterList = CharacterManager::CharacterList;
 
+namespace {
+
+/// Raises each count to the one that waits for the server, which this device has counted already, so that a fetch can't
+/// lower the count that the next vote adds to.
+template <class Row>
+void CountUnsent(RowList<Row>& rows, const RowList<Row>& unsent) {
+    for (const Row& kept : unsent) {
+        Row* row = rows.FindOrAdd(kept);
+        row->NumOfVote = std::max(row->NumOfVote, kept.NumOfVote);
+    }
+}
+
+}  // namespace
+
 G_ACCESSOR(Character, CharacterManager);
 
 void CharacterManager::PreInit() {
@@ -257,7 +271,7 @@ void CharacterManager::fetchVotes(RowList<Row>& rows, const RowList<Row>& unsent
                 Log::Info("{}", row);
                 if (row.CharacterId > 0 && row.*subject > 0) fetched.Add(row);
             }
-            Character::CountUnsent(fetched, unsent);
+            CountUnsent(fetched, unsent);
             rows = fetched;
         }));
 }
