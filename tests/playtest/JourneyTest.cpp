@@ -37,6 +37,7 @@ protected:
     void SetDebugConsole(bool) override {}
     std::string Evaluate(const std::string&) override { return ToText(_tapped); }
     std::vector<std::string> TakeExceptions() override { return AppTest::TakeExceptions(); }
+    void Kill() override { Restart({}); }
     void Restart(TimeSpan closedFor) override {
         AppTest::Restart(closedFor);
         _taps = 0;

@@ -29,6 +29,20 @@ void GameStage::Restart(TimeSpan closedFor) {
     Scene::LoadAsync(Initializer::kFirstScene);
 }
 
+void GameStage::Kill() {
+    // The preferences as a killed process leaves them: without the save that quitting writes. The store's index is
+    // left out, since the next start rebuilds it from the store's log, as it does after a crash.
+    const Path store = DataFolder() / "preferences";
+    std::vector<std::pair<Path, Bytes>> onDisk;
+    for (const auto& file : std::filesystem::directory_iterator(store)) {
+        if (!file.path().string().ends_with("-shm")) onDisk.emplace_back(file.path(), Files::Read(file.path()));
+    }
+    _app.reset();
+    std::filesystem::remove_all(store);
+    for (const auto& [file, bytes] : onDisk) Files::Write(file, bytes);
+    Restart({});
+}
+
 void GameStage::SetServerUp(bool up) { up ? _server.Start() : _server.Stop(); }
 
 std::string GameStage::Evaluate(const std::string& expression) { return ValueText(Invoker::Invoke(expression)); }

@@ -21,6 +21,7 @@ public:
 
     HeadlessApplication& App() override { return *_app; }
     void Restart(TimeSpan closedFor) override;
+    void Kill() override;
     void SetServerUp(bool up) override;
     void SetGameServer(server::GameServerMode mode) override { _server.SetGameServerMode(mode); }
     void SetDebugConsole(bool on) override { _options.DebugConsole = on; }

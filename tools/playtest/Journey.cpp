@@ -117,6 +117,7 @@ Journey::Deed Journey::ParseStep(std::string_view verb, Line& line) {
         const double seconds = line.Peek().empty() ? 0 : line.Value<double>();
         return [=](Run& run) { run.Stage.Restart(TimeSpan::FromSeconds(seconds)); };
     }
+    if (verb == "kill") return [](Run& run) { run.Stage.Kill(); };
     if (verb == "server") {
         const bool up = line.Take("up");
         if (up || line.Take("down")) return [=](Run& run) { run.Stage.SetServerUp(up); };

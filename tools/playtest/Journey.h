@@ -16,6 +16,8 @@ public:
     virtual HeadlessApplication& App() = 0;
     /// Quits, and starts again on the same data after that much time.
     virtual void Restart(TimeSpan closedFor) = 0;
+    /// Ends the game as a crash or a flat battery would, without quitting, and starts it again on what the disk held.
+    virtual void Kill() = 0;
     /// The content and the game server. Up, the game server answers.
     virtual void SetServerUp(bool up) = 0;
     /// The game server alone, while the content goes on.
