@@ -97,8 +97,10 @@ template <class Row>
 void Character::send(RowList<Row>& rows, RowList<Row>& unsent, const Row& row, const char* messageType,
                      const char* logName, Action onReplied) {
     // The row waits in the save from before it leaves, since the next fetch would replace a vote that never reached the
-    // server, and the game may close before the reply.
+    // server, and the game may close before the reply. It is on the disk by then, with all that the vote changed, since
+    // the game may also be killed: the ticket must not be spent again on a vote that the server has counted.
     KeepUnsent(unsent, row);
+    G::Data()->save();
     const auto onReply = [&rows, &unsent, row, logName, onReplied](const APIResponse<Row>& reply) {
         if (reply.ResponseCode != 0) {
             Log::Error("{} failed !!! : {}", logName, reply.ResponseDetail);
@@ -144,9 +146,10 @@ bool Character::Vote(int voteID, int numOfVote) {
 }
 
 bool Character::Vote(int voteID, VotingTicket* ticket) {
-    if (!ticket || ticket->NumOfVote() <= 0 || !Vote(voteID, ticket->NumOfVote())) return false;
+    if (!ticket || ticket->NumOfVote() <= 0) return false;
+    // Spent before the vote leaves, so that the save that goes with it holds both.
     ticket->SetNumOfTicket(ticket->NumOfTicket() - 1);
-    return true;
+    return Vote(voteID, ticket->NumOfVote());
 }
 
 bool Character::VoteByChapter(int chapterID, int numOfVote) {

@@ -79,7 +79,10 @@ TEST_F(PlayerTest, WaitsForTheEngineThatItIsHanded) {
 
 TEST_F(PlayerTest, AccountsAndLoginFlagsOutliveARestart) {
     Boot();
-    Player().GetAccountSave("google")->DisplayName = "Mirel";
+    SocialAccountSave* profile = Player().GetAccountSave("google");
+    profile->AccountId = "g-1";
+    profile->DisplayName = "Mirel";
+    profile->Email = "mirel@example.test";
     Player().SetIsGoogleLoggedOn(true);
     Restart();
     EXPECT_TRUE(Player().IsGoogleLoggedOn());

@@ -165,6 +165,26 @@ TEST_F(SocialLogins, ALinkThatTheGameClosedOnGoesOnceAfterTheRestart) {
                 Contains(HasSubstr("_NumOfLogin=")).Times(1));
 }
 
+TEST_F(SocialLogins, ASignInWhoseProfileTheSaveLacksIsUndoneAtTheStartAndTheServerEndsUnlinked) {
+    // As a game killed between a sign-in and the save of its profile left it, once the server had taken both links.
+    LinkTwoAccounts();
+    Restart();
+    Settle();
+    G::Player()->SetIsGoogleLoggedOn(true);
+    G::Player()->SetIsFacebookLoggedOn(true);
+    G::Player()->GetAccountSave(SocialAccountType::Facebook)->AccountId = "fb-1";
+    Restart();
+    app->RunSeconds(5);
+    EXPECT_FALSE(G::Player()->IsFacebookLoggedOn());
+    EXPECT_FALSE(G::Player()->IsGoogleLoggedOn());
+    EXPECT_EQ(server->CallsOf("User", "disconnectAccount").size(), 2);
+    Restart();
+    app->RunSeconds(5);
+    EXPECT_EQ(server->CallsOf("User", "disconnectAccount").size(), 2);
+    EXPECT_EQ(Links(), 0);
+    EXPECT_THAT(LogText(), Not(HasSubstr("Failed to get email")));
+}
+
 TEST_F(SocialLogins, FriendsComeFromEveryPageOrNotAtAll) {
     const auto ask = [&] {
         std::string outcome;

@@ -50,11 +50,12 @@ void InviteManager::InitializeEngine() {
 
 void InviteManager::Invite(SocialAccountType accountType, const std::vector<std::string>& accountIdList) {
     CDebug::Log("Invite : {}, {}", accountType, Json::ToString(accountIdList));
-    // The friends have been asked, so the invitation waits in the save from before it leaves until the server has taken
+    // The friends have been asked, so the invitation waits on the disk from before it leaves until the server has taken
     // it. The server counts each friend once, so the same friends are kept once.
     const UnsentInvite invite{.AccountType = accountType, .AccountIdList = accountIdList};
     std::vector<UnsentInvite>& unsent = G::Data()->UserData.UnsentInvites;
     if (std::ranges::find(unsent, invite) == unsent.end()) unsent.push_back(invite);
+    G::Data()->save();
     const auto onReply = [=, this](const APIResponse<InviteResponse>& response) {
         const bool success = response.ResponseCode == 0;
         if (!success) {

@@ -37,6 +37,17 @@ bool IsSignedIn(SocialAccountType type) {
     return false;
 }
 
+/// Undoes a sign-in on this device alone.
+void SignOut(SocialAccountType type) {
+    PlayerManager* player = G::Player();
+    switch (type) {
+        case SocialAccountType::Facebook: player->SetIsFacebookLoggedOn(false); break;
+        case SocialAccountType::Google: player->SetIsGoogleLoggedOn(false); break;
+        case SocialAccountType::Apple: player->SetIsAppleLoggedOn(false); break;
+    }
+    player->RemoveAccountSave(type);
+}
+
 }  // namespace
 
 G_ACCESSOR(User, UserManager);
@@ -76,6 +87,13 @@ void UserManager::InitializeEngine() {
 
 void UserManager::keepDisagreeingLinks() {
     for (const SocialAccountType type : {SocialAccountType::Facebook, SocialAccountType::Google}) {
+        const SocialAccountSave* profile = IsSignedIn(type) ? G::Player()->GetAccountSave(type) : nullptr;
+        if (profile && (profile->AccountId.empty() || profile->Email.empty())) {
+            // A game that was killed before the save that held the profile can't link the account, and must not claim
+            // that it is linked.
+            Log::Warning("The sign-in at '{}' lacks its profile and is undone", type);
+            SignOut(type);
+        }
         const bool signedIn = IsSignedIn(type);
         if (IsLinkWaiting(type) || signedIn == (GetAccount(type) != nullptr)) continue;
         keepLink(type, signedIn ? G::Player()->GetAccountSave(type) : nullptr);
@@ -200,8 +218,10 @@ void UserManager::keepLink(SocialAccountType type, const SocialAccountSave* prof
                                                  .Email = profile->Email,
                                                  .DisplayName = profile->DisplayName}
                                     : UnsentLink{.AccountType = ToText(type)};
-    // A change of mind replaces what waits, so that the server ends with the player's latest choice.
+    // A change of mind replaces what waits, so that the server ends with the player's latest choice. It is on the disk
+    // with the sign-in's profile before it leaves, since the game may be killed at any moment.
     *G::Data()->UserData.UnsentLinks.FindOrAdd(link) = link;
+    G::Data()->save();
     sendLink(type);
 }
 

@@ -69,7 +69,7 @@ private:
     void initializeUser();
     /// Keeps a link or unlink wherever the player's sign-in flags, which hold what the player chose, and the record,
     /// which holds what the server last reported, disagree with none waiting: the game may have closed before the save
-    /// that held it.
+    /// that held it. A sign-in whose profile the save lacks is undone first, since it can't be linked.
     void keepDisagreeingLinks();
     void Forget();
     void RetryLater();

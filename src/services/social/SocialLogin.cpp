@@ -14,7 +14,11 @@ void SocialLogin::AnnounceLogin(const char* eventName) const {
     G::EventQueue()->CallEvent(eventName, {*Profile()}, false);
 }
 
-void SocialLogin::AnnounceLogout(const char* eventName) const { G::EventQueue()->CallEvent(eventName, {}, false); }
+void SocialLogin::AnnounceLogout(const char* eventName) const {
+    // The profile goes first, since the unlink is saved as it is taken.
+    G::Player()->RemoveAccountSave(_type);
+    G::EventQueue()->CallEvent(eventName, {}, false);
+}
 
 void SocialLogin::ReportCancelled() const {
     CDebug::Log("User cancelled login");
