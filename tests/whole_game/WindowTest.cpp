@@ -1,24 +1,76 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
 
 #include "support/WindowDriver.h"
 
 namespace narvelle {
 namespace {
 
+/// The system's OpenGL driver does not free all that it takes.
+std::vector<std::string> WindowEnvironment(const VirtualDisplay& display) {
+    std::vector<std::string> environment = display.Environment();
+    environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    return environment;
+}
+
+/// A number of the first row of a list in a stored save whose other fields hold those numbers; -1 when there is none.
+int Stored(const std::string& save, std::string_view list, std::string_view field,
+           std::initializer_list<std::pair<std::string_view, int>> row) {
+    const JsonValue rows = *JsonDocument(save).Root().Find(list);
+    for (std::size_t index = 0; index < rows.ElementCount(); ++index) {
+        const JsonValue candidate = rows.Element(index);
+        if (std::ranges::all_of(row,
+                                [&](const auto& key) { return candidate.Find(key.first)->AsInteger() == key.second; }))
+            return static_cast<int>(candidate.Find(field)->AsInteger());
+    }
+    return -1;
+}
+
 TEST(RealWindow, ClicksLeadToALineOfDialogueAndTheGameQuitsInOrder) {
     const VirtualDisplay display;
     const RealGame game;
-    std::vector<std::string> environment = display.Environment();
-    // The system's OpenGL driver does not free all that it takes.
-    environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
-    const auto process = game.Start(environment);
+    const auto process = game.Start(WindowEnvironment(display));
     WindowDriver(game, display).ClickThroughToADialogue();
 
     process->Signal(SIGTERM);
     EXPECT_EQ(process->Wait(), 0) << process->Output();
     EXPECT_FALSE(game.HasLogged(" Exception: "));
+}
+
+TEST(RealWindow, AGameKilledASecondAfterAVoteHasSpentTheTicketOnceAndCountsItOnce) {
+    const VirtualDisplay display;
+    const RealGame game;
+    const auto process = game.Start(WindowEnvironment(display));
+    {
+        MirroredReader mirror(game, display, Files::InstallFolder() / "content");
+        Reader& reader = mirror.Twin();
+        reader.OpenStory(0);
+        // A tap while a panel slides in does nothing, in the window as in the twin.
+        for (const char* target : {"buttonCharacterAward", "Bravest", "Mirel Ashby", "buttonBuyVote",
+                                   "offer2/buttonBuy", "Buy for 45", "buttonShopClose", "ticket2", "buttonVote"}) {
+            Playtest(mirror.Stage().App()).Wait(1.2);
+            reader.Tap(target);
+        }
+        mirror.WaitForTheSameLine();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    process->Signal(SIGKILL);
+    ASSERT_EQ(process->Wait(), 128 + SIGKILL);
+    const auto ticketsAndVotes = [&] {
+        const std::string save = game.StoredSave();
+        return std::pair(Stored(save, "VotingTickets", "NumOfTicket", {{"Id", 2}}),
+                         Stored(save, "CharacterVotes", "NumOfVote", {{"CharacterId", 1}, {"VoteId", 2}}));
+    };
+    EXPECT_EQ(ticketsAndVotes(), std::pair(0, 5));
+
+    const auto again = game.Start(RealGame::kNoWindow);
+    // The reply to the login's fetch of the votes, which the server counts.
+    ASSERT_TRUE(game.WaitForLog(R"("MessageType":"fetch","MessageBody":[)"));
+    again->Signal(SIGTERM);
+    EXPECT_EQ(again->Wait(), 0) << again->Output();
+    EXPECT_EQ(ticketsAndVotes(), std::pair(0, 5));
 }
 
 }  // namespace
