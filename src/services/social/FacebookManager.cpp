@@ -108,9 +108,15 @@ void FacebookManager::Invite() {
 }
 
 Routine FacebookManager::ShowInvitationOnceLinked() {
-    // The referral link comes of the account's link, which the sign-in has only just asked the server for.
+    // The referral link comes of the account's link, which the sign-in has only just asked the server for. A refusal
+    // ends the wait as well, though the refused link stays waiting for a later try.
+    bool answered = false;
+    Owner answer;
+    G::User()->OnLinkAnswered.Subscribe(
+        &answer, [&answered](SocialAccountType type) { answered |= type == SocialAccountType::Facebook; });
     const double deadline = Time::RealNow() + kLinkSeconds;
-    while (G::User()->IsLinkWaiting(SocialAccountType::Facebook) && Time::RealNow() < deadline) co_await NextFrame();
+    while (!answered && G::User()->IsLinkWaiting(SocialAccountType::Facebook) && Time::RealNow() < deadline)
+        co_await NextFrame();
     ShowInvitation();
 }
 

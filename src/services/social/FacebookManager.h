@@ -21,8 +21,8 @@ public:
     /// A login that fails counts as cancelled.
     void Login() override;
     void LogOut() override;
-    /// Opens the invitation dialog, after a login if that is needed, and then once the server has linked the account or
-    /// a few seconds have passed.
+    /// Opens the invitation dialog, after a login if that is needed, and then once the server has answered the
+    /// account's link or a few seconds have passed.
     void Invite();
     void GetPlayersFriendFB_ID(FriendsHandler onFinished, ErrorHandler onError);
 
