@@ -97,14 +97,20 @@ void FacebookManager::LogOut() {
 }
 
 void FacebookManager::Invite() {
+    if (_waitingLink.IsRunning()) return;
     if (Sdk().IsLoggedIn()) return ShowInvitation();
     Owner* waiting = &_waitingInvitation.emplace();
     OnLoggedOn.Subscribe(waiting, [this] {
         _waitingInvitation.reset();
-        StartRoutine(ShowInvitationOnceLinked());
+        _waitingLink = StartRoutine(ShowInvitationOnceLinked());
     });
     OnCancelled.Subscribe(waiting, [this] { _waitingInvitation.reset(); });
     Login();
+}
+
+void FacebookManager::CancelInvitation() {
+    _waitingInvitation.reset();
+    _waitingLink.Stop();
 }
 
 Routine FacebookManager::ShowInvitationOnceLinked() {
