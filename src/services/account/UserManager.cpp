@@ -184,12 +184,14 @@ void UserManager::ConnectAccount(SocialAccountType accountType, std::string acco
         };
         if (response.ResponseCode != 0) {
             CDebug::LogError("Failed to connect account : {}", response.ResponseDesc);
+            if (APITools::IsAnswer(response)) OnLinkAnswered.Raise(accountType);
             return complete(false);
         }
         TakeOver(response.MessageBody);
         fetchAffiliateId([=, this] {
             complete(true);
             OnAccountConnected.Raise(GetAccount(accountType));
+            OnLinkAnswered.Raise(accountType);
         });
     };
     SendMessage<std::optional<UserSave>>(kUserService, "connectAccount", request, Guard(onReply));

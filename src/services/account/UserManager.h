@@ -27,6 +27,8 @@ public:
     /// Null when the server lists no account of the type that was linked.
     Event<AccountSave*> OnAccountConnected;
     Event<AccountSave*> OnAccountDisconnected;
+    /// The server took or refused a link of that network. A request that got no reply has no answer.
+    Event<SocialAccountType> OnLinkAnswered;
 
     /// These read as empty until the player's data is loaded.
     std::string UserID() const { return _saveData->UserId; }

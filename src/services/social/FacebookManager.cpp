@@ -97,20 +97,32 @@ void FacebookManager::LogOut() {
 }
 
 void FacebookManager::Invite() {
+    if (_waitingLink.IsRunning()) return;
     if (Sdk().IsLoggedIn()) return ShowInvitation();
     Owner* waiting = &_waitingInvitation.emplace();
     OnLoggedOn.Subscribe(waiting, [this] {
         _waitingInvitation.reset();
-        StartRoutine(ShowInvitationOnceLinked());
+        _waitingLink = StartRoutine(ShowInvitationOnceLinked());
     });
     OnCancelled.Subscribe(waiting, [this] { _waitingInvitation.reset(); });
     Login();
 }
 
+void FacebookManager::CancelInvitation() {
+    _waitingInvitation.reset();
+    _waitingLink.Stop();
+}
+
 Routine FacebookManager::ShowInvitationOnceLinked() {
-    // The referral link comes of the account's link, which the sign-in has only just asked the server for.
+    // The referral link comes of the account's link, which the sign-in has only just asked the server for. A refusal
+    // ends the wait as well, though the refused link stays waiting for a later try.
+    bool answered = false;
+    Owner answer;
+    G::User()->OnLinkAnswered.Subscribe(
+        &answer, [&answered](SocialAccountType type) { answered |= type == SocialAccountType::Facebook; });
     const double deadline = Time::RealNow() + kLinkSeconds;
-    while (G::User()->IsLinkWaiting(SocialAccountType::Facebook) && Time::RealNow() < deadline) co_await NextFrame();
+    while (!answered && G::User()->IsLinkWaiting(SocialAccountType::Facebook) && Time::RealNow() < deadline)
+        co_await NextFrame();
     ShowInvitation();
 }
 

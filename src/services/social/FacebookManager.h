@@ -21,9 +21,11 @@ public:
     /// A login that fails counts as cancelled.
     void Login() override;
     void LogOut() override;
-    /// Opens the invitation dialog, after a login if that is needed, and then once the server has linked the account or
-    /// a few seconds have passed.
+    /// Opens the invitation dialog, after a login if that is needed, and then once the server has answered the
+    /// account's link or a few seconds have passed. Ignored while an invitation waits for the link.
     void Invite();
+    /// An invitation that waits opens no dialog.
+    void CancelInvitation();
     void GetPlayersFriendFB_ID(FriendsHandler onFinished, ErrorHandler onError);
 
 private:
@@ -37,6 +39,7 @@ private:
 
     /// Owns the subscriptions of an invitation that waits for its login.
     std::optional<Owner> _waitingInvitation;
+    RoutineHandle _waitingLink;  ///< an invitation that waits for the link of its login
 };
 
 }  // namespace narvelle

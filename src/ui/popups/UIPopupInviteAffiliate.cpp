@@ -45,6 +45,12 @@ void UIPopupInviteAffiliate::Show() {
     UIPopup::Show();
 }
 
+void UIPopupInviteAffiliate::Hide() {
+    // The friends' sheet would otherwise open over whatever the player went on to.
+    G::ThirdParty()->Facebook()->CancelInvitation();
+    UIPopup::Hide();
+}
+
 void UIPopupInviteAffiliate::ShowFinish() {
     layerOpacity->SetColor(Color::FromBytes(0, 0, 0));
     UIPopup::ShowFinish();

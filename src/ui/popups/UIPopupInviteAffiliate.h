@@ -11,6 +11,7 @@ class UIPopupInviteAffiliate : public UIPopup {
 public:
     void OnCreate() override;
     void Show() override;
+    void Hide() override;
 
 protected:
     void ShowFinish() override;
