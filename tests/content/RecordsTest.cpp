@@ -68,6 +68,32 @@ TEST_F(RecordsTest, AWaitingInvitationStoresItsNetworkByNameAndStillReadsTheNumb
     EXPECT_EQ(Json::ToString(data.UnsentInvites[0]), R"({"AccountType":"Google","AccountIdList":["a"]})");
 }
 
+TEST_F(RecordsTest, AWaitingRowReadsItsNetworkInAnyCaseAndIsDroppedWhenTheServerCouldNeverTakeIt) {
+    using enum SocialAccountType;
+    struct Case {
+        std::string Stored;                           ///< as JSON; a link's network is always read as a text
+        std::optional<SocialAccountType> Invitation;  ///< none when it is dropped
+        bool LinkKept = false;
+    };
+    constexpr std::string_view kSave = R"({"UnsentInvites": [{"AccountType": {0}, "AccountIdList": ["a"]}],
+        "UnsentLinks": [{"AccountType": {0}, "Linked": true}]})";
+    for (const auto& [stored, invitation, linkKept] :
+         {Case{R"("google")", Google, true}, Case{R"("FACEBOOK")", Facebook, true}, Case{R"("Apple")", Apple},
+          Case{R"("Twitter")", {}}, Case{R"("")", {}}, Case{"2", Apple}, Case{"3", {}}, Case{"-1", {}},
+          Case{"4294967297", {}}}) {
+        SCOPED_TRACE(stored);
+        const auto data = Json::Parse<UserData>(Format(kSave, stored));
+
+        EXPECT_EQ(data.UnsentInvites.size(), invitation ? 1 : 0);
+        if (invitation && !data.UnsentInvites.empty()) {
+            EXPECT_EQ(ToText(data.UnsentInvites[0].AccountType), ToText(invitation));
+        }
+        EXPECT_EQ(data.UnsentLinks.size(), linkKept ? 1 : 0);
+    }
+    EXPECT_THAT(LogText(), testing::AllOf(HasSubstr(R"(is dropped : {"AccountType":"","AccountIdList":["a"]})"),
+                                          HasSubstr(R"(is dropped : {"AccountType":"Twitter","Linked":true)")));
+}
+
 TEST_F(RecordsTest, RowsKeepTheirAddressesThroughGrowthReplacementAndRestore) {
     UserData data;
     ChapterSave* chapter = data.GetChapterSave(1);

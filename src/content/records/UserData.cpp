@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/base/Log.h"
 #include "platform/reflect/Reflect.h"
 
 namespace narvelle {
 
 void UnsentInvite::ReadJson(JsonValue json) {
     if (const auto type = json.Find("AccountType")) {
-        const std::string text = type->IsNumber() ? ToText(type->AsInteger()) : type->AsString();
-        AccountType = Parse<SocialAccountType>(text).value_or(AccountType);
+        AccountType = type->IsNumber() ? FindEnumerator<SocialAccountType>(type->AsInteger())
+                                       : FindEnumerator<SocialAccountType>(type->AsString());
     }
     if (const auto ids = json.Find("AccountIdList")) Json::Read(*ids, AccountIdList);
 }
@@ -21,6 +22,25 @@ void UnsentInvite::WriteJson(JsonWriter& writer) const {
     writer.Key("AccountIdList");
     Json::Write(writer, AccountIdList);
     writer.EndObject();
+}
+
+void UserData::ReadJson(JsonValue json) {
+    Json::ReadFields(json, Json::FieldsOf<UserData>(), this);
+    // Each would wait for as long as the save lives: the server refuses such an invitation, and such a link never goes.
+    std::erase_if(UnsentInvites, [](const UnsentInvite& row) {
+        if (row.AccountType) return false;
+        Log::Warning("A waiting invitation for a network that the game doesn't know is dropped : {}", row);
+        return true;
+    });
+    const auto isNeverLinked = [](const UnsentLink& row) {
+        // Nothing links an account of Apple's.
+        const auto type = FindEnumerator<SocialAccountType>(row.AccountType);
+        return !type || *type == SocialAccountType::Apple;
+    };
+    while (const UnsentLink* row = UnsentLinks.FindIf(isNeverLinked)) {
+        Log::Warning("A waiting link for '{}', which the game never links, is dropped : {}", row->AccountType, *row);
+        UnsentLinks.Remove(row);
+    }
 }
 
 StorySave* UserData::GetStorySave(int ID) { return Stories.FindOrAdd({.Id = ID}); }

@@ -47,6 +47,9 @@ struct UserData : JsonRecord<UserData> {
     RowList<EasterEggSave> EasterEggs;
     std::string History = ".";  ///< the completed chapters, as in ".3.4.7."
 
+    /// Drops each waiting row that could never go: one of a network that the game doesn't know, or doesn't link.
+    void ReadJson(JsonValue json);
+
     StorySave* GetStorySave(int ID);
     EpisodeSave* GetEpisodeSave(int ID);
     ChapterSave* GetChapterSave(int ID);

@@ -29,7 +29,7 @@ BOOST_DESCRIBE_STRUCT(AccountSave, (), (UserId, AccountType, AccountId, Email, A
 
 /// An invitation whose friends were asked, kept from before it is sent until the server has taken it.
 struct UnsentInvite : JsonRecord<UnsentInvite> {
-    narvelle::SocialAccountType AccountType = narvelle::SocialAccountType::Facebook;
+    std::optional<narvelle::SocialAccountType> AccountType;  ///< none when the save names no network
     std::vector<std::string> AccountIdList;
 
     bool operator==(const UnsentInvite& other) const {

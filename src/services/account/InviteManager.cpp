@@ -77,7 +77,7 @@ void InviteManager::Invite(SocialAccountType accountType, const std::vector<std:
 
 void InviteManager::sendUnsentInvites() {
     for (const UnsentInvite& invite : std::vector(G::Data()->UserData.UnsentInvites))
-        Invite(invite.AccountType, invite.AccountIdList);
+        Invite(*invite.AccountType, invite.AccountIdList);
 }
 
 void InviteManager::sendUnsentInvitesLater() {
