@@ -18,7 +18,8 @@ std::vector<std::string> WindowEnvironment(const VirtualDisplay& display) {
 /// A number of the first row of a list in a stored save whose other fields hold those numbers; -1 when there is none.
 int Stored(const std::string& save, std::string_view list, std::string_view field,
            std::initializer_list<std::pair<std::string_view, int>> row) {
-    const JsonValue rows = *JsonDocument(save).Root().Find(list);
+    const JsonDocument document(save);
+    const JsonValue rows = *document.Root().Find(list);
     for (std::size_t index = 0; index < rows.ElementCount(); ++index) {
         const JsonValue candidate = rows.Element(index);
         if (std::ranges::all_of(row,
