@@ -34,6 +34,7 @@ protected:
     HeadlessApplication& App() override { return *app; }
     void SetServerUp(bool) override {}
     void SetGameServer(server::GameServerMode) override {}
+    void JoinFriend(const std::string&) override {}
     void SetDebugConsole(bool) override {}
     std::string Evaluate(const std::string&) override { return ToText(_tapped); }
     std::vector<std::string> TakeExceptions() override { return AppTest::TakeExceptions(); }

@@ -127,6 +127,9 @@ Journey::Deed Journey::ParseStep(std::string_view verb, Line& line) {
             if (line.Take(word)) return [mode](Run& run) { run.Stage.SetGameServer(mode); };
         }
     }
+    if (verb == "friend" && line.Take("joins")) {
+        return [id = line.Word()](Run& run) { run.Stage.JoinFriend(id); };
+    }
     if (verb == "console" && line.Take("on")) {
         return [](Run& run) {
             run.Stage.SetDebugConsole(true);

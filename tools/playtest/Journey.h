@@ -22,6 +22,8 @@ public:
     virtual void SetServerUp(bool up) = 0;
     /// The game server alone, while the content goes on.
     virtual void SetGameServer(server::GameServerMode mode) = 0;
+    /// A friend whom the player invited begins to play: the game server gets a new account linked to that Facebook id.
+    virtual void JoinFriend(const std::string& facebookId) = 0;
     /// From the next start on.
     virtual void SetDebugConsole(bool on) = 0;
     /// The text form of a content expression's value.

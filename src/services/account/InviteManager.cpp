@@ -92,6 +92,9 @@ void InviteManager::FetchReward(SocialAccountType accountType) {
             reward = RewardFactory::CreateReward(response.MessageBody.RewardType, response.MessageBody.RewardValue);
             CDebug::Log("Invite reward : {}", reward.get());
             reward->FetchReward(1);
+            // The server has counted those friends and never pays for them again, so the reward can't wait for the
+            // next periodic save: the game may be killed at any moment.
+            G::Data()->save();
         } else {
             CDebug::LogError("Failed to fetchReward : {}", response.ResponseDetail);
         }
