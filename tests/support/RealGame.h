@@ -32,6 +32,8 @@ public:
     }
 
     Path DataFolder() const { return _folder / "data"; }
+    /// A friend whom the player invited begins to play on this game's server.
+    void JoinFriend(const std::string& facebookId) const { _server.JoinFriend(facebookId); }
     /// The save as it lies on the disk; empty before the first one.
     std::string StoredSave() const { return StoredSave(DataFolder() / "preferences/preferences.db"); }
     static std::string StoredSave(const Path& preferences) {

@@ -29,6 +29,15 @@ int Stored(const std::string& save, std::string_view list, std::string_view fiel
     return -1;
 }
 
+/// Taps each in the twin, which clicks it in the window. A tap while a panel slides in does nothing, in the window as
+/// in the twin.
+void TapInTurn(MirroredReader& mirror, std::initializer_list<const char*> targets) {
+    for (const char* target : targets) {
+        Playtest(mirror.Stage().App()).Wait(1.2);
+        mirror.Twin().Tap(target);
+    }
+}
+
 TEST(RealWindow, ClicksLeadToALineOfDialogueAndTheGameQuitsInOrder) {
     const VirtualDisplay display;
     const RealGame game;
@@ -46,14 +55,9 @@ TEST(RealWindow, AGameKilledASecondAfterAVoteHasSpentTheTicketOnceAndCountsItOnc
     const auto process = game.Start(WindowEnvironment(display));
     {
         MirroredReader mirror(game, display, Files::InstallFolder() / "content");
-        Reader& reader = mirror.Twin();
-        reader.OpenStory(0);
-        // A tap while a panel slides in does nothing, in the window as in the twin.
-        for (const char* target : {"buttonCharacterAward", "Bravest", "Mirel Ashby", "buttonBuyVote",
-                                   "offer2/buttonBuy", "Buy for 45", "buttonShopClose", "ticket2", "buttonVote"}) {
-            Playtest(mirror.Stage().App()).Wait(1.2);
-            reader.Tap(target);
-        }
+        mirror.Twin().OpenStory(0);
+        TapInTurn(mirror, {"buttonCharacterAward", "Bravest", "Mirel Ashby", "buttonBuyVote", "offer2/buttonBuy",
+                           "Buy for 45", "buttonShopClose", "ticket2", "buttonVote"});
         mirror.WaitForTheSameLine();
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -72,6 +76,45 @@ TEST(RealWindow, AGameKilledASecondAfterAVoteHasSpentTheTicketOnceAndCountsItOnc
     again->Signal(SIGTERM);
     EXPECT_EQ(again->Wait(), 0) << again->Output();
     EXPECT_EQ(ticketsAndVotes(), std::pair(0, 5));
+}
+
+TEST(RealWindow, AGameKilledRightAfterTheInvitationRewardKeepsTheGemsThatTheServerCounted) {
+    const VirtualDisplay display;
+    const RealGame game;
+    const auto process = game.Start(WindowEnvironment(display));
+    {
+        MirroredReader mirror(game, display, Files::InstallFolder() / "content");
+        mirror.Twin().OpenStory(0);
+        // The Facebook sign-in, then the sheet of friends, all of whom it invites.
+        TapInTurn(mirror, {"menu/buttonInviteFriends", "inviteButton", "buttonSheetConfirm", "buttonSheetConfirm",
+                           "closeButton"});
+        mirror.WaitForTheSameLine();
+        game.JoinFriend("friend1");
+        game.JoinFriend("friend3");
+        TapInTurn(mirror, {"debuggerBtn", "Fetch Invite Reward"});
+        mirror.WaitForTheSameLine();
+    }
+    // The reply is logged before it pays. The kill comes a moment later, long before the next periodic save.
+    ASSERT_TRUE(game.WaitForLog("Invite reward : "));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    process->Signal(SIGKILL);
+    ASSERT_EQ(process->Wait(), 128 + SIGKILL);
+    const auto gemsAndCounted = [&] {
+        const JsonDocument save(game.StoredSave());
+        const JsonValue account = save.Root().Find("User").value().Find("Accounts").value().Element(0);
+        const std::optional<JsonValue> invites = account.Find("InviteData");
+        const std::int64_t counted =
+            invites && !invites->IsNull() ? invites->Find("TotalCounted").value().AsInteger() : -1;
+        return std::pair(save.Root().Find("Player").value().Find("VadUzid").value().AsInteger(), counted);
+    };
+    EXPECT_EQ(gemsAndCounted().first, 10);
+
+    const auto again = game.Start(RealGame::kNoWindow);
+    // The login's reply, which tells how many of the friends the server has paid for.
+    ASSERT_TRUE(game.WaitForLog(R"("MessageType":"login","MessageBody":{"UserId")"));
+    again->Signal(SIGTERM);
+    EXPECT_EQ(again->Wait(), 0) << again->Output();
+    EXPECT_EQ(gemsAndCounted(), std::pair(std::int64_t{10}, std::int64_t{2}));
 }
 
 }  // namespace

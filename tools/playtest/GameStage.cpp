@@ -2,12 +2,9 @@
 
 #include "app/Initializer.h"
 #include "core/Invoker.h"
-#include "platform/base/Json.h"
 #include "platform/base/Log.h"
-#include "platform/net/WebRequest.h"
 #include "platform/reflect/ValueText.h"
 #include "platform/scene/Scene.h"
-#include "platform/storage/KeyStore.h"
 
 namespace narvelle {
 
@@ -44,28 +41,6 @@ void GameStage::Kill() {
     std::filesystem::remove_all(store);
     for (const auto& [file, bytes] : onDisk) Files::Write(file, bytes);
     Restart({});
-}
-
-void GameStage::JoinFriend(const std::string& facebookId) {
-    // What the friend's own game sends: a new account, then the Facebook sign-in that links it.
-    const auto send = [&](const std::string& messageType, const std::string& body) {
-        const WebRequest request = WebRequest::Post(_server.ApiUrl() + "/User",
-                                                    Format(R"({"RequestToken":{},"MessageType":"{}","MessageBody":{}})",
-                                                           Json::ToString(_server.ApiKey()), messageType, body));
-        request.BlockFor(10);
-        JsonDocument reply(request.Body().empty() ? "null" : request.Body());
-        const auto code = reply.Root().IsObject() ? reply.Root().Find("ResponseCode") : std::nullopt;
-        if (!code || code->AsInteger() != 0)
-            throw PlaytestFailure(Format("The game server did not let friend {} join: {}", facebookId, request.Body()));
-        return reply;
-    };
-    const JsonDocument account =
-        send("register", Format(R"({"UserName":{},"Password":{}})", Json::ToString("friend " + facebookId),
-                                Json::ToString(KeyStore::RandomSecret())));
-    const JsonValue user = account.Root().Find("MessageBody").value().Find("UserId").value();
-    send("connectAccount",
-         Format(R"({"UserId":{},"AccountType":"Facebook","AccountId":{},"Email":{}})", Json::ToString(user.AsString()),
-                Json::ToString(facebookId), Json::ToString(facebookId + "@narvelle.example")));
 }
 
 void GameStage::SetServerUp(bool up) { up ? _server.Start() : _server.Stop(); }

@@ -24,7 +24,7 @@ public:
     void Kill() override;
     void SetServerUp(bool up) override;
     void SetGameServer(server::GameServerMode mode) override { _server.SetGameServerMode(mode); }
-    void JoinFriend(const std::string& facebookId) override;
+    void JoinFriend(const std::string& facebookId) override { _server.JoinFriend(facebookId); }
     void SetDebugConsole(bool on) override { _options.DebugConsole = on; }
     std::string Evaluate(const std::string& expression) override;
     std::vector<std::string> TakeExceptions() override { return std::exchange(_exceptions, {}); }

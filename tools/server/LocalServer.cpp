@@ -115,4 +115,28 @@ std::string LocalServer::GameSettings(bool withDebugConsole) const {
     return json.Text();
 }
 
+void LocalServer::JoinFriend(const std::string& facebookId) const {
+    httplib::Client client(kLoopback, Port());
+    const auto send = [&](const std::string& messageType, const std::string& body) {
+        const auto reply = client.Post("/api/User",
+                                       Format(R"({"RequestToken":{},"MessageType":"{}","MessageBody":{}})",
+                                              Json::ToString(ApiKey()), messageType, body),
+                                       "application/json");
+        JsonDocument answer(reply && !reply->body.empty() ? reply->body : "null");
+        const auto code = answer.Root().IsObject() ? answer.Root().Find("ResponseCode") : std::nullopt;
+        if (!code || code->AsInteger() != 0) {
+            throw std::runtime_error(Format("The game server did not let friend {} join: {}", facebookId,
+                                            reply ? reply->body : httplib::to_string(reply.error())));
+        }
+        return answer;
+    };
+    const JsonDocument account =
+        send("register", Format(R"({"UserName":{},"Password":{}})", Json::ToString("friend " + facebookId),
+                                Json::ToString(KeyStore::RandomSecret())));
+    const JsonValue user = account.Root().Find("MessageBody").value().Find("UserId").value();
+    send("connectAccount",
+         Format(R"({"UserId":{},"AccountType":"Facebook","AccountId":{},"Email":{}})", Json::ToString(user.AsString()),
+                Json::ToString(facebookId), Json::ToString(facebookId + "@narvelle.example")));
+}
+
 }  // namespace narvelle::server

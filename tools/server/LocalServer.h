@@ -36,6 +36,9 @@ public:
     std::string ApiUrl() const;
     /// The settings that point a game at this server, as a JSON object.
     std::string GameSettings(bool withDebugConsole = false) const;
+    /// A friend whom the player invited begins to play, as the friend's own game would: a new account, then the
+    /// Facebook sign-in that links it to that id. Throws when the game server doesn't take them.
+    void JoinFriend(const std::string& facebookId) const;
 
 private:
     struct Listener;
