@@ -49,72 +49,84 @@ TEST(RealWindow, ClicksLeadToALineOfDialogueAndTheGameQuitsInOrder) {
     EXPECT_FALSE(game.HasLogged(" Exception: "));
 }
 
-TEST(RealWindow, AGameKilledASecondAfterAVoteHasSpentTheTicketOnceAndCountsItOnce) {
+/// The stored save right after a kill, and after the next start.
+struct KilledAndStartedAgain {
+    std::string Killed;
+    std::string Again;
+};
+
+/// A new player's game in a window, played from the first story's home screen through its twin by `play`, is killed as
+/// a crash or a flat battery would end it once `killWhen` returns. Then it starts again without a window until it logs
+/// `settled`, and quits.
+KilledAndStartedAgain KillAfter(const std::function<void(MirroredReader&, const RealGame&)>& play,
+                                const std::function<void(const RealGame&)>& killWhen, std::string_view settled) {
     const VirtualDisplay display;
     const RealGame game;
     const auto process = game.Start(WindowEnvironment(display));
     {
         MirroredReader mirror(game, display, Files::InstallFolder() / "content");
         mirror.Twin().OpenStory(0);
-        TapInTurn(mirror, {"buttonCharacterAward", "Bravest", "Mirel Ashby", "buttonBuyVote", "offer2/buttonBuy",
-                           "Buy for 45", "buttonShopClose", "ticket2", "buttonVote"});
+        play(mirror, game);
         mirror.WaitForTheSameLine();
     }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    killWhen(game);
     process->Signal(SIGKILL);
-    ASSERT_EQ(process->Wait(), 128 + SIGKILL);
-    const auto ticketsAndVotes = [&] {
-        const std::string save = game.StoredSave();
+    EXPECT_EQ(process->Wait(), 128 + SIGKILL);
+    KilledAndStartedAgain saves{.Killed = game.StoredSave()};
+
+    const auto again = game.Start(RealGame::kNoWindow);
+    if (!game.WaitForLog(settled)) throw std::runtime_error(Format("The game did not log {}", settled));
+    again->Signal(SIGTERM);
+    EXPECT_EQ(again->Wait(), 0) << again->Output();
+    saves.Again = game.StoredSave();
+    return saves;
+}
+
+TEST(RealWindow, AGameKilledASecondAfterAVoteHasSpentTheTicketOnceAndCountsItOnce) {
+    const KilledAndStartedAgain saves = KillAfter(
+        [](MirroredReader& mirror, const RealGame&) {
+            TapInTurn(mirror, {"buttonCharacterAward", "Bravest", "Mirel Ashby", "buttonBuyVote", "offer2/buttonBuy",
+                               "Buy for 45", "buttonShopClose", "ticket2", "buttonVote"});
+        },
+        [](const RealGame&) { std::this_thread::sleep_for(std::chrono::seconds(1)); },
+        // The reply to the login's fetch of the votes, which the server counts.
+        R"("MessageType":"fetch","MessageBody":[)");
+    const auto ticketsAndVotes = [](const std::string& save) {
         return std::pair(Stored(save, "VotingTickets", "NumOfTicket", {{"Id", 2}}),
                          Stored(save, "CharacterVotes", "NumOfVote", {{"CharacterId", 1}, {"VoteId", 2}}));
     };
-    EXPECT_EQ(ticketsAndVotes(), std::pair(0, 5));
-
-    const auto again = game.Start(RealGame::kNoWindow);
-    // The reply to the login's fetch of the votes, which the server counts.
-    ASSERT_TRUE(game.WaitForLog(R"("MessageType":"fetch","MessageBody":[)"));
-    again->Signal(SIGTERM);
-    EXPECT_EQ(again->Wait(), 0) << again->Output();
-    EXPECT_EQ(ticketsAndVotes(), std::pair(0, 5));
+    EXPECT_EQ(ticketsAndVotes(saves.Killed), std::pair(0, 5));
+    EXPECT_EQ(ticketsAndVotes(saves.Again), std::pair(0, 5));
 }
 
 TEST(RealWindow, AGameKilledRightAfterTheInvitationRewardKeepsTheGemsThatTheServerCounted) {
-    const VirtualDisplay display;
-    const RealGame game;
-    const auto process = game.Start(WindowEnvironment(display));
-    {
-        MirroredReader mirror(game, display, Files::InstallFolder() / "content");
-        mirror.Twin().OpenStory(0);
-        // The Facebook sign-in, then the sheet of friends, all of whom it invites.
-        TapInTurn(mirror, {"menu/buttonInviteFriends", "inviteButton", "buttonSheetConfirm", "buttonSheetConfirm",
-                           "closeButton"});
-        mirror.WaitForTheSameLine();
-        game.JoinFriend("friend1");
-        game.JoinFriend("friend3");
-        TapInTurn(mirror, {"debuggerBtn", "Fetch Invite Reward"});
-        mirror.WaitForTheSameLine();
-    }
-    // The reply is logged before it pays. The kill comes a moment later, long before the next periodic save.
-    ASSERT_TRUE(game.WaitForLog("Invite reward : "));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    process->Signal(SIGKILL);
-    ASSERT_EQ(process->Wait(), 128 + SIGKILL);
-    const auto gemsAndCounted = [&] {
-        const JsonDocument save(game.StoredSave());
+    const KilledAndStartedAgain saves = KillAfter(
+        [](MirroredReader& mirror, const RealGame& game) {
+            // The Facebook sign-in, then the sheet of friends, all of whom it invites.
+            TapInTurn(mirror, {"menu/buttonInviteFriends", "inviteButton", "buttonSheetConfirm", "buttonSheetConfirm",
+                               "closeButton"});
+            mirror.WaitForTheSameLine();
+            game.JoinFriend("friend1");
+            game.JoinFriend("friend3");
+            TapInTurn(mirror, {"debuggerBtn", "Fetch Invite Reward"});
+        },
+        [](const RealGame& game) {
+            // The reply is logged before it pays. The kill comes a moment later, long before the next periodic save.
+            if (!game.WaitForLog("Invite reward : ")) throw std::runtime_error("The reward did not come");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        },
+        // The login's reply, which tells how many of the friends the server has paid for.
+        R"("MessageType":"login","MessageBody":{"UserId")");
+    const auto gemsAndCounted = [](const std::string& text) {
+        const JsonDocument save(text);
         const JsonValue account = save.Root().Find("User").value().Find("Accounts").value().Element(0);
         const std::optional<JsonValue> invites = account.Find("InviteData");
         const std::int64_t counted =
             invites && !invites->IsNull() ? invites->Find("TotalCounted").value().AsInteger() : -1;
         return std::pair(save.Root().Find("Player").value().Find("VadUzid").value().AsInteger(), counted);
     };
-    EXPECT_EQ(gemsAndCounted().first, 10);
-
-    const auto again = game.Start(RealGame::kNoWindow);
-    // The login's reply, which tells how many of the friends the server has paid for.
-    ASSERT_TRUE(game.WaitForLog(R"("MessageType":"login","MessageBody":{"UserId")"));
-    again->Signal(SIGTERM);
-    EXPECT_EQ(again->Wait(), 0) << again->Output();
-    EXPECT_EQ(gemsAndCounted(), std::pair(std::int64_t{10}, std::int64_t{2}));
+    EXPECT_EQ(gemsAndCounted(saves.Killed).first, 10);
+    EXPECT_EQ(gemsAndCounted(saves.Again), std::pair(std::int64_t{10}, std::int64_t{2}));
 }
 
 }  // namespace
