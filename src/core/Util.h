@@ -40,7 +40,7 @@ std::optional<std::vector<std::filesystem::directory_entry>> GetFilesInfoInFolde
 void EmptyFolder(const Path& path);
 std::optional<Bytes> ReadFileBytes(const Path& path);
 std::optional<std::string> ReadFileText(const Path& path);
-/// Safe on any thread.
+/// Writes nothing for a name that leads out of the folder. Safe on any thread.
 void WriteFile(const Path& path, std::string_view filename, std::string_view data);
 void DeleteFile(const Path& path);
 /// A missing file counts as locked.

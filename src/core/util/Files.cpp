@@ -93,6 +93,8 @@ std::optional<Bytes> Util::ReadFileBytes(const Path& path) { return GameUtil::Re
 std::optional<std::string> Util::ReadFileText(const Path& path) { return GameUtil::ReadFileAsString(path); }
 
 void Util::WriteFile(const Path& path, std::string_view filename, std::string_view data) {
+    // Names come from content too, and one that leads out of the folder must not reach the disk.
+    if (!Files::IsSafeName(filename)) return Log::Error("'{}' leads out of {}; nothing is written", filename, path);
     Files::Write(path / filename, data);
 }
 

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "content/Manifests.h"
+#include "pack/OutputFolder.h"
+#include "pack/ZipWriter.h"
+#include "platform/base/Json.h"
+#include "platform/bundles/AssetBundle.h"
+#include "playtest/GameStage.h"
+#include "playtest/Reader.h"
+
+namespace narvelle {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr const char* kPicture = "s01e01c01";  ///< the first chapter's Seek & Find
+
+/// The whole game against a local server that offers a copy of the packed sample, in which a test publishes files anew
+/// as the content's authors would.
+class PublishedContent : public testing::Test {
+protected:
+    static Path CopyOfTheSample(const TempFolder& folder) {
+        std::filesystem::copy(Files::InstallFolder() / "content", folder.Get(),
+                              std::filesystem::copy_options::recursive);
+        return folder.Get();
+    }
+
+    Path Served(const std::string& name) const { return _content / "Android" / name; }
+    /// Where the game keeps what it downloaded.
+    Path Cached(const std::string& name) const { return stage.DataFolder() / "files/ProjectResources" / name; }
+
+    /// Offers the file, and lists it in the manifests with its CRC, as narvelle-pack does.
+    void Publish(const std::string& name, const Bytes& bytes) {
+        const auto listed = Json::Parse<ProjectResource>(Files::Read(Served("ProjectResource.json")));
+        pack::OutputFolder folder(_content.Get(), "Android");
+        for (const ResourceFile& file : listed.ResourceFiles)
+            folder.Publish(file.FileName, file.FileName == name ? bytes : Files::Read(Served(file.FileName)));
+        folder.Finish(listed.Version);
+    }
+
+    /// The Seek & Find picture with its template's text changed.
+    static Bytes PictureWith(const std::function<void(std::string&)>& change) {
+        const auto bundle = AssetBundle::Open(Files::InstallFolder() / "content/Android" / kPicture);
+        std::map<std::string, Bytes> entries;
+        for (const std::string& name : bundle->List("")) {
+            if (auto picture = bundle->ReadFile(name, ".png")) entries[name + ".png"] = std::move(picture->Content);
+        }
+        std::string xml = bundle->ReadFile(kPicture, ".xml").value().Content;
+        change(xml);
+        entries[std::string(kPicture) + ".xml"] = xml;
+        return pack::Zip(entries);
+    }
+
+    /// Made anew after each start, which replaces the application.
+    Playtest Player() { return Playtest(stage.App()); }
+
+    /// From the start-up screen of a new player or from the home screen, to the first chapter's Seek & Find, once it
+    /// shows its picture or says that it has none.
+    void OpenSeekAndFind() {
+        Playtest player = Player();
+        if (!player.Shows("buttonHiddenObject")) Reader(stage.App()).OpenStory(0);
+        player.Tap("buttonHiddenObject");
+        player.ExpectThat([&] { return player.Shows("B-room") || player.Shows("The download failed"); },
+                          [] { return "Seek & Find neither plays nor fails"; });
+    }
+
+    TempFolder _content;
+    GameStage stage{{.ContentFolder = CopyOfTheSample(_content)}};
+};
+
+TEST_F(PublishedContent, ATemplateNameThatLeadsOutOfTheDataFolderWritesNothingThere) {
+    // A picture whose name climbs out of the game's folders, with a cover that asks for its authoring list.
+    const TempFolder outside;
+    std::string name;
+    for (int up = 0; up < 40; ++up) name += "../";
+    name += (outside / "ESCAPED").relative_path().string();
+    Publish(kPicture, PictureWith([&](std::string& xml) {
+                const std::string root = Format("name=\"{}\"", kPicture);
+                xml.replace(xml.find(root), root.size(), Format("name=\"{}\"", name));
+                const std::size_t end = xml.find("</HiddenObjectContainer>");
+                xml.insert(
+                    end,
+                    "  <Button name=\"B-cover\" size=\"1920 1080\" transition=\"none\" onClick=\"checkChild\"/>\n");
+            }));
+    OpenSeekAndFind();
+    Player().Tap("B-cover");
+    Player().Wait(1);
+
+    EXPECT_FALSE(std::filesystem::exists(outside / "ESCAPED.txt"));
+    EXPECT_THAT(stage.TakeErrors(), testing::Contains(testing::HasSubstr(name + ".txt")));
+    EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace narvelle
