@@ -4,6 +4,7 @@
 #include "content/GameDBEngine.h"
 #include "core/Accessor.h"
 #include "core/CDebug.h"
+#include "core/GameUtil.h"
 #include "core/Util.h"
 #include "platform/base/Strings.h"
 
@@ -18,6 +19,16 @@ Path CacheFolder() { return Util::GetPersistentDataPathProjectResources(); }
 /// Names come from the database and from scripts. One that leads out of the folder is no bundle.
 bool BundleExists(const Path& folder, const std::string& name) {
     return Files::IsSafeName(name) && Files::Exists(folder / name);
+}
+
+/// None for a file that can't be read, which a download may mend.
+std::optional<std::string> CrcOf(const Path& file) {
+    try {
+        return GameUtil::GenCRC32(file);
+    } catch (const FileError& error) {
+        CDebug::Log("{}", error.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -139,13 +150,25 @@ void AssetBundleManager::Start(Fetch fetch) {
     CDebug::Log("[FetchAsset] AssetBundleManager.FetchAsset([{}], [{}])", fetch.Bundle, fetch.Asset);
     CDebug::Log("[FetchAsset] Exists({}) = {}", folder / fetch.Bundle, exists);
 
-    if (!exists && fetch.MayDownload) return DownloadFirst(std::move(fetch));
+    if (fetch.MayDownload && !(exists && IsCurrent(fetch.Bundle, folder / fetch.Bundle)))
+        return DownloadFirst(std::move(fetch));
     if (fetch.Async) {
         StartRoutine(LoadBundleAsync(
             fetch.Bundle, folder, [this, fetch] { Finish(fetch); }, fetch.OnFailed));
     } else {
         loadBundle(fetch.Bundle, folder) ? Finish(fetch) : Util::SafeInvoke(fetch.OnFailed);
     }
+}
+
+bool AssetBundleManager::IsCurrent(const std::string& bundleName, const Path& file) {
+    if (_checked.contains(bundleName)) return true;
+    const ResourceFile* res = G::GameDB()->GetResource(bundleName);
+    if (res && !res->CRC32.empty() && CrcOf(file) != Strings::ToLower(res->CRC32)) {
+        CDebug::Log("[FetchAsset] Bundle [{}] is not the one that the manifest lists", bundleName);
+        return false;
+    }
+    _checked.insert(bundleName);
+    return true;
 }
 
 void AssetBundleManager::DownloadFirst(Fetch fetch) {
@@ -158,7 +181,11 @@ void AssetBundleManager::DownloadFirst(Fetch fetch) {
     }
     fetch.MayDownload = false;
     G::Download()->Download(res, Guard([this, fetch](DownloadObject* obj) {
-                                if (obj && !obj->Failed) return Start(fetch);
+                                // Stored with the manifest's CRC, or kept from the cache when the download failed.
+                                if (obj && !obj->Failed) {
+                                    _checked.insert(fetch.Bundle);
+                                    return Start(fetch);
+                                }
                                 CDebug::Log("[FetchAsset] Bundle [{}] could not be downloaded", fetch.Bundle);
                                 Util::SafeInvoke(fetch.OnFailed);
                             }));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "core/SingletonBehaviour.h"
 #include "platform/audio/AudioClip.h"
@@ -105,6 +106,9 @@ private:
     }
 
     void Start(Fetch fetch);
+    /// Whether the cached file is the one that the manifest lists, by the CRC where it gives one. A bundle that passed
+    /// or that a fetch downloaded is not checked again in this run.
+    bool IsCurrent(const std::string& bundleName, const Path& file);
     void DownloadFirst(Fetch fetch);
     void Finish(const Fetch& fetch);
     bool Open(const std::string& bundleName, const Path& file);
@@ -112,6 +116,7 @@ private:
 
     std::map<std::string, std::shared_ptr<AssetBundle>> listBundle;
     std::map<std::string, std::vector<std::string>> dictListDownloadAssetBundle;
+    std::set<std::string> _checked;  ///< what a fetch has checked or downloaded in this run
 };
 
 /// The keys of the screens' bundle groups.

@@ -68,6 +68,20 @@ TEST_F(AssetBundleTest, EveryFetchEndsInExactlyOneCallback) {
     EXPECT_THROW(bundles->FetchText("logo", nullptr), std::logic_error);
 }
 
+TEST_F(AssetBundleTest, ACachedBundleIsCheckedAgainstTheManifestOnceARun) {
+    const Bytes older = pack::Zip({{"logo.png", Picture(3, 3).EncodePng()}});
+    Files::Write(DownloadEngine::GenerateDefaultTarget("logo"), older);
+    Files::Write(DownloadEngine::GenerateDefaultTarget("unlisted"), server->Files["Android/circles"]);
+    EXPECT_EQ(Fetch("logo", "logo"), "logo");
+    EXPECT_EQ(Fetch("unlisted", "red"), "red");
+    EXPECT_THAT(server->Fetched, ElementsAre("Android/logo"));
+
+    // What changes on the disk later in the run is not looked at again.
+    Files::Write(DownloadEngine::GenerateDefaultTarget("logo"), older);
+    EXPECT_EQ(Fetch("logo", "logo"), "logo");
+    EXPECT_THAT(server->Fetched, ElementsAre("Android/logo"));
+}
+
 TEST_F(AssetBundleTest, AtlasesAndGroupsStayUntilTheyAreReleased) {
     bundles->FetchSpriteFromAtlas("atlas", "star", [](SpritePtr star) { EXPECT_TRUE(star); });
     Fetch("circles", "red");

@@ -68,6 +68,47 @@ protected:
     GameStage stage{{.ContentFolder = CopyOfTheSample(_content)}};
 };
 
+TEST_F(PublishedContent, APictureThatIsPublishedAnewOrDamagedInTheCacheIsFetchedAgainAndPlays) {
+    OpenSeekAndFind();
+    Player().Expect("hourglass");
+
+    // The authors take the hourglass out of the picture.
+    Publish(kPicture, PictureWith([](std::string& xml) {
+                const std::size_t line = xml.find("  <Image name=\"hourglass\"");
+                xml.erase(line, xml.find('\n', line) + 1 - line);
+            }));
+    stage.Restart({});
+    OpenSeekAndFind();
+    Player().Expect("apple");
+    Player().ExpectNot("hourglass");
+    EXPECT_EQ(Files::Read(Cached(kPicture)), Files::Read(Served(kPicture)));
+
+    // Half of the cached picture is lost to a failing disk.
+    const Bytes published = Files::Read(Cached(kPicture));
+    Files::Write(Cached(kPicture), published.substr(0, published.size() / 2));
+    stage.Restart({});
+    OpenSeekAndFind();
+    Player().Expect("apple");
+    Player().ExpectNot("The download failed");
+    EXPECT_EQ(Files::Read(Cached(kPicture)), published);
+    EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+}
+
+TEST_F(PublishedContent, APictureThatTheServerCantGiveAnyMorePlaysFromTheCache) {
+    OpenSeekAndFind();
+    const Bytes cached = Files::Read(Cached(kPicture));
+
+    // The manifest lists a new picture that the server then fails to offer.
+    Publish(kPicture, PictureWith([](std::string& xml) { xml += "\n"; }));
+    std::filesystem::remove(Served(kPicture));
+    stage.Restart({});
+    OpenSeekAndFind();
+    Player().Expect("hourglass");
+    Player().ExpectNot("The download failed");
+    EXPECT_EQ(Files::Read(Cached(kPicture)), cached);
+    EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+}
+
 TEST_F(PublishedContent, ATemplateNameThatLeadsOutOfTheDataFolderWritesNothingThere) {
     // A picture whose name climbs out of the game's folders, with a cover that asks for its authoring list.
     const TempFolder outside;
