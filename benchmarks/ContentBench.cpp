@@ -2,14 +2,20 @@
 #include <thread>
 
 #include "Targets.h"
+#include "app/Initializer.h"
+#include "content/AssetBundleManager.h"
 #include "content/DownloadEngine.h"
 #include "content/records/GameDB.h"
 #include "core/G.h"
 #include "core/GameUtil.h"
+#include "core/engine/GameEngine.h"
 #include "platform/base/TempFolder.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/HeadlessApplication.h"
+#include "platform/scene/SceneObject.h"
 #include "server/LocalServer.h"
+#include "support/FakeServer.h"
 
 namespace narvelle {
 namespace {
@@ -99,6 +105,103 @@ void DownloadFiftyFiles(benchmark::State& state) {
     }
 }
 BENCHMARK(DownloadFiftyFiles)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+using Fetch = std::function<void(const Action& arrived)>;
+
+template <class T>
+AssetBundleManager::Callback<T> Arrives(const Action& arrived) {
+    return [arrived](std::shared_ptr<T> asset) {
+        if (asset) arrived();
+    };
+}
+
+/// The first fetch of a screen: of the asset that bears the bundle's name, or else of its first, by its kind.
+Fetch FirstFetchOf(const Path& file) {
+    const std::string bundle = file.filename();
+    const auto assets = AssetBundle::Open(file);
+    if (!assets->List(bundle).empty()) {
+        return [=](const Action& arrived) {
+            G::AssetBundle()->FetchSpriteAtlas(bundle, bundle, Arrives<SpriteAtlas>(arrived));
+        };
+    }
+    const std::vector<std::string> names = assets->List("");
+    const std::string asset = std::ranges::count(names, bundle) ? bundle : names.at(0);
+    const auto fetch = [&]<class T>(std::type_identity<T>) -> Fetch {
+        return [=](const Action& arrived) { G::AssetBundle()->FetchAsset<T>(bundle, asset, Arrives<T>(arrived)); };
+    };
+    if (assets->ReadFile(asset, ".json")) return fetch(std::type_identity<TextAsset>());
+    if (assets->ReadFile(asset, ".xml")) return fetch(std::type_identity<Template>());
+    if (assets->ReadFile(asset, ".ogg")) return fetch(std::type_identity<AudioClip>());
+    if (assets->ReadFile(asset, ".ogv")) return fetch(std::type_identity<VideoClip>());
+    return fetch(std::type_identity<Sprite>());
+}
+
+/// A device on which every bundle of the packed sample is cached, as after a first round of play. The resource
+/// manifest lists the bundles with their CRCs, or lists none of them, so that nothing checks them.
+class CachedSample {
+public:
+    explicit CachedSample(bool listed) {
+        const Path sample = Files::InstallFolder() / "content/Android";
+        std::vector<Path> bundles;
+        for (const auto& entry : std::filesystem::directory_iterator(sample)) {
+            const std::string name = entry.path().filename();
+            if (name == "Bootup.json" || name == "ProjectResource.json") continue;
+            const bool isBundle = entry.path().extension() != ".json";
+            if (!isBundle || listed) _server->Publish(name, Files::Read(entry.path()));
+            if (isBundle) bundles.push_back(entry.path());
+        }
+        std::ranges::sort(bundles);
+        const Path cache = _folder / "data/files/ProjectResources";
+        std::filesystem::create_directories(cache);
+        for (const Path& file : bundles) {
+            std::filesystem::copy_file(file, cache / file.filename());
+            _fetches.push_back(FirstFetchOf(file));
+        }
+    }
+
+    /// Starts the game, and gives the milliseconds that the first fetch of each bundle takes, all together.
+    double FetchEachOnce() {
+        HeadlessApplication app(ApplicationSetup{
+            .DataFolder = _folder / "data",
+            .Settings = Format(R"({"URLServerResourceFileProduction":"{}", "URLServerAPILocalhost":"{}"})",
+                               FakeServer::kContentUrl, FakeServer::kApiUrl),
+            .Provide = [this](Context& context) { context.Provide<HttpTransport>(_server); }});
+        SceneObject::Create("Canvas")->AddComponent<Initializer>();
+        if (!app.RunUntil([] { return G::Engine()->Initialized(); })) throw std::runtime_error("No start.");
+        int arrived = 0;
+        const double milliseconds = Milliseconds([&] {
+            for (const Fetch& fetch : _fetches) fetch([&] { ++arrived; });
+        });
+        // A bundle that is not in the cache would be downloaded, and arrive later.
+        if (arrived != std::ssize(_fetches)) throw std::runtime_error("A bundle did not arrive at once.");
+        return milliseconds;
+    }
+
+private:
+    TempFolder _folder;
+    std::shared_ptr<FakeServer> _server = std::make_shared<FakeServer>();
+    std::vector<Fetch> _fetches;
+};
+
+/// The fastest of several starts, since what else runs on the machine only ever adds to a run.
+void FirstFetchOfEachCachedBundle(benchmark::State& state) {
+    constexpr int kStarts = 15;
+    CachedSample listed(true);
+    CachedSample unlisted(false);
+    double checked = INFINITY;
+    double unchecked = INFINITY;
+    for (auto _ : state) {
+        for (int start = 0; start < kStarts; ++start) {
+            checked = std::min(checked, listed.FetchEachOnce());
+            unchecked = std::min(unchecked, unlisted.FetchEachOnce());
+        }
+    }
+    state.counters["checked_ms"] = checked;
+    state.counters["unchecked_ms"] = unchecked;
+    bench::FigureTarget("First fetch of each cached bundle, checked against the manifest", checked / unchecked, 1.25,
+                        "x");
+}
+BENCHMARK(FirstFetchOfEachCachedBundle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace narvelle

@@ -163,11 +163,12 @@ void AssetBundleManager::Start(Fetch fetch) {
 bool AssetBundleManager::IsCurrent(const std::string& bundleName, const Path& file) {
     if (_checked.contains(bundleName)) return true;
     const ResourceFile* res = G::GameDB()->GetResource(bundleName);
-    if (res && !res->CRC32.empty() && CrcOf(file) != Strings::ToLower(res->CRC32)) {
+    const bool listed = res && !res->CRC32.empty();
+    if (listed && CrcOf(file) != Strings::ToLower(res->CRC32)) {
         CDebug::Log("[FetchAsset] Bundle [{}] is not the one that the manifest lists", bundleName);
         return false;
     }
-    _checked.insert(bundleName);
+    _checked[bundleName] = listed;
     return true;
 }
 
@@ -183,7 +184,7 @@ void AssetBundleManager::DownloadFirst(Fetch fetch) {
     G::Download()->Download(res, Guard([this, fetch](DownloadObject* obj) {
                                 // Stored with the manifest's CRC, or kept from the cache when the download failed.
                                 if (obj && !obj->Failed) {
-                                    _checked.insert(fetch.Bundle);
+                                    _checked[fetch.Bundle] = false;
                                     return Start(fetch);
                                 }
                                 CDebug::Log("[FetchAsset] Bundle [{}] could not be downloaded", fetch.Bundle);
@@ -199,7 +200,7 @@ void AssetBundleManager::Finish(const Fetch& fetch) {
 
 bool AssetBundleManager::Open(const std::string& bundleName, const Path& file) {
     try {
-        listBundle.emplace(bundleName, AssetBundle::Open(file));
+        listBundle.emplace(bundleName, AssetBundle::Open(file, Util::SafeGet(_checked, bundleName)));
         return true;
     } catch (const FileError& error) {
         CDebug::Log("{}", error.what());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "core/SingletonBehaviour.h"
 #include "platform/audio/AudioClip.h"
@@ -116,7 +115,9 @@ private:
 
     std::map<std::string, std::shared_ptr<AssetBundle>> listBundle;
     std::map<std::string, std::vector<std::string>> dictListDownloadAssetBundle;
-    std::set<std::string> _checked;  ///< what a fetch has checked or downloaded in this run
+    /// The bundles that a fetch has checked or downloaded in this run, and whether the whole file was found to bear the
+    /// manifest's CRC.
+    std::map<std::string, bool> _checked;
 };
 
 /// The keys of the screens' bundle groups.

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/CDebug.h"
 #include "core/GameUtil.h"
 #include "core/Util.h"
@@ -9,6 +11,16 @@
 namespace narvelle {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string CrcText(std::uint32_t crc) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", crc);
+    return text;
+}
+
+}  // namespace
 
 std::string Util::GetPlatformWithBuildTarget(RuntimePlatform platform) {
     switch (platform) {
@@ -142,16 +154,17 @@ Routine Util::CopyFile(std::string source, Path target,
     CDebug::Log("COPY FILE {} : [{}]. target path : [{}]", success ? "SUCCESS" : "FAILED", source, target);
 }
 
-std::string GameUtil::GenCRC32(const Bytes& data) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", Crc32(data));
-    return text;
-}
+std::string GameUtil::GenCRC32(const Bytes& data) { return CrcText(Crc32(data)); }
 
 std::optional<std::string> GameUtil::GenCRC32(const Path& filePath) {
-    const auto bytes = ReadFile(filePath);
-    if (!bytes) return std::nullopt;
-    return GenCRC32(*bytes);
+    // A piece at a time: copying a whole bundle first would take about as long as its CRC.
+    if (!Files::Exists(filePath)) return std::nullopt;
+    std::ifstream file(filePath, std::ios::binary);
+    std::uint32_t crc = 0;
+    for (std::string piece(1 << 16, '\0'); file.read(piece.data(), std::ssize(piece)) || file.gcount() > 0;)
+        crc = Crc32(std::string_view(piece.data(), file.gcount()), crc);
+    if (!file.eof()) throw FileError(Format("Can't read {}", filePath));
+    return CrcText(crc);
 }
 
 std::string Util::CheckCRC(const std::optional<Bytes>& data) { return data ? GameUtil::GenCRC32(*data) : ""; }

@@ -12,12 +12,12 @@ constexpr zip_uint64_t kLargestAsset = 256 << 20;
 
 }  // namespace
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(const Path& file) {
-    return std::shared_ptr<AssetBundle>(new AssetBundle(file));
+std::shared_ptr<AssetBundle> AssetBundle::Open(const Path& file, bool checked) {
+    return std::shared_ptr<AssetBundle>(new AssetBundle(file, checked));
 }
 
-AssetBundle::AssetBundle(const Path& file)
-    : _file(file), _archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard) {
+AssetBundle::AssetBundle(const Path& file, bool checked)
+    : _file(file), _checked(checked), _archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard) {
     if (!_archive) throw FileError(Format("{} is not a bundle", file));
     for (zip_int64_t i = 0, count = zip_get_num_entries(_archive.get(), 0); i < count; ++i) {
         if (const char* path = zip_get_name(_archive.get(), i, 0)) AddFile(path);
@@ -31,7 +31,7 @@ Bytes AssetBundle::ReadBytes(const std::string& path) {
                                                                       zip_fclose);
         Bytes bytes(stat.size, '\0');
         if (entry && zip_fread(entry.get(), bytes.data(), bytes.size()) == std::ssize(bytes) &&
-            Crc32(bytes) == stat.crc) {
+            (_checked || Crc32(bytes) == stat.crc)) {
             return bytes;
         }
     }
