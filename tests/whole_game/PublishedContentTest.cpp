@@ -64,6 +64,14 @@ protected:
                           [] { return "Seek & Find neither plays nor fails"; });
     }
 
+    /// Starts the game again, and waits until its Seek & Find shows the one and not the other.
+    void StartAgainAndExpect(std::string_view shown, std::string_view gone) {
+        stage.Restart({});
+        OpenSeekAndFind();
+        Player().Expect(shown);
+        Player().ExpectNot(gone);
+    }
+
     TempFolder _content;
     GameStage stage{{.ContentFolder = CopyOfTheSample(_content)}};
 };
@@ -77,19 +85,13 @@ TEST_F(PublishedContent, APictureThatIsPublishedAnewOrDamagedInTheCacheIsFetched
                 const std::size_t line = xml.find("  <Image name=\"hourglass\"");
                 xml.erase(line, xml.find('\n', line) + 1 - line);
             }));
-    stage.Restart({});
-    OpenSeekAndFind();
-    Player().Expect("apple");
-    Player().ExpectNot("hourglass");
+    StartAgainAndExpect("apple", "hourglass");
     EXPECT_EQ(Files::Read(Cached(kPicture)), Files::Read(Served(kPicture)));
 
     // Half of the cached picture is lost to a failing disk.
     const Bytes published = Files::Read(Cached(kPicture));
     Files::Write(Cached(kPicture), published.substr(0, published.size() / 2));
-    stage.Restart({});
-    OpenSeekAndFind();
-    Player().Expect("apple");
-    Player().ExpectNot("The download failed");
+    StartAgainAndExpect("apple", "The download failed");
     EXPECT_EQ(Files::Read(Cached(kPicture)), published);
     EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
 }
@@ -101,10 +103,7 @@ TEST_F(PublishedContent, APictureThatTheServerCantGiveAnyMorePlaysFromTheCache) 
     // The manifest lists a new picture that the server then fails to offer.
     Publish(kPicture, PictureWith([](std::string& xml) { xml += "\n"; }));
     std::filesystem::remove(Served(kPicture));
-    stage.Restart({});
-    OpenSeekAndFind();
-    Player().Expect("hourglass");
-    Player().ExpectNot("The download failed");
+    StartAgainAndExpect("hourglass", "The download failed");
     EXPECT_EQ(Files::Read(Cached(kPicture)), cached);
     EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
 }
