@@ -1,5 +1,9 @@
 #include "server/LocalServer.h"
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "platform/net/WebRequest.h"
 #include "server/Exchange.h"
 #include "support/AppTest.h"
@@ -48,6 +52,24 @@ protected:
         return Send(service, type, Format(R"({"UserId":"{}","AccountType":"Facebook"{} })", user, more));
     }
 
+    /// Sends the bytes as they stand and returns all that the server answers before it closes the connection.
+    std::string Converse(const std::string& request) const {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        // Bounds the wait on a server that goes on reading instead of answering.
+        const timeval patience{.tv_sec = 60, .tv_usec = 0};
+        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(server.Port()), .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        std::string reply;
+        if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            send(connection, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+            char buffer[4096];
+            for (ssize_t got = 0; (got = recv(connection, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, got);
+        }
+        close(connection);
+        return reply;
+    }
+
     Path MakeContent() const {
         Files::Write(folder / "content/Android/Bootup.json", "{}");
         Files::Write(folder / "private.txt", "private");
@@ -61,6 +83,66 @@ TEST_F(LocalServerTest, ServesTheContentFolderAndNothingAboveIt) {
     EXPECT_EQ(Finish(WebRequest::Get(server.ContentUrl() + "/Android/Bootup.json?time=1")).Body(), "{}");
     EXPECT_EQ(Finish(WebRequest::Get(server.ContentUrl() + "/missing")).Status(), 404);
     EXPECT_EQ(Finish(WebRequest::Get(server.ContentUrl() + "/..%2fprivate.txt")).Status(), 404);
+}
+
+TEST_F(LocalServerTest, ServesOnlyRegularFilesWhoseRealPathIsInsideTheContentFolder) {
+    Files::Write(folder / "outside/secret.txt", "secret");
+    std::filesystem::create_symlink(folder / "private.txt", folder / "content/private.txt");
+    std::filesystem::create_directory_symlink(folder / "outside", folder / "content/outside");
+    std::filesystem::create_symlink("Bootup.json", folder / "content/Android/Again.json");
+    std::filesystem::create_directory_symlink("Android", folder / "content/Linked");
+
+    const std::pair<std::string, int> kCases[] = {
+        {"/private.txt", 404},        {"/outside/secret.txt", 404},  {"/Android/Again.json", 200},
+        {"/Linked/Bootup.json", 200}, {"/Android/Bootup.json", 200},
+    };
+    for (const auto& [path, status] : kCases) {
+        const WebRequest reply = Finish(WebRequest::Get(server.ContentUrl() + path));
+        EXPECT_EQ(reply.Status(), status) << path;
+        EXPECT_EQ(reply.Body() == "{}", status == 200) << path;
+    }
+}
+
+TEST_F(LocalServerTest, ARequestForMoreThanOneRangeIsRefused) {
+    std::string many = "bytes=0-";
+    for (int i = 1; i < 2'690; ++i) many += ",0-";
+    const std::tuple<std::string, int, std::string> kCases[] = {
+        {"bytes=1-", 206, "}"},
+        {"bytes=0-0", 206, "{"},
+        {"bytes=0-0,1-1", 416, ""},
+        {many, 416, ""},
+    };
+    for (const auto& [range, status, body] : kCases) {
+        const WebRequest reply =
+            Finish(WebRequest::Get(server.ContentUrl() + "/Android/Bootup.json", {{"Range", range}}));
+        EXPECT_EQ(reply.Status(), status) << range.substr(0, 40);
+        EXPECT_TRUE(reply.Body() == body) << range.substr(0, 40) << ": " << reply.Body().size() << " bytes";
+    }
+    EXPECT_EQ(
+        Finish(WebRequest::Post(server.ApiUrl() + "/User", Envelope("fetch", "null"), {{"Range", many}})).Status(),
+        416);
+}
+
+TEST_F(LocalServerTest, ABodyThatNoRouteTakesIsRefusedBeforeItIsSent) {
+    // Only the head goes: a server that read the body would wait for it and answer otherwise.
+    const std::pair<std::string, std::string> kCases[] = {
+        {"POST /nothing", "Content-Length: 1073741824"},
+        {"POST /nothing", "Transfer-Encoding: chunked"},
+        {"POST /api/User/more", "Content-Length: 1073741824"},
+        {"PUT /Android/Bootup.json", "Content-Length: 1073741824"},
+        {"DELETE /api/User", "Content-Length: 1073741824"},
+        {"POST /nothing", "Content-Length: 1073741824\r\nExpect: 100-continue"},
+    };
+    for (const auto& [request, headers] : kCases) {
+        EXPECT_THAT(Converse(request + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n\r\n"),
+                    testing::StartsWith("HTTP/1.1 404 "))
+            << request << '\n'
+            << headers;
+    }
+    // The game server still asks for its body.
+    EXPECT_THAT(Converse("POST /api/User HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n"
+                         "Expect: 100-continue\r\n\r\n{}"),
+                testing::StartsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n"));
 }
 
 TEST_F(LocalServerTest, AccountsSurviveARestartAndOnlyHashesAreStored) {

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <regex>
 #include <thread>
 
 #include "platform/storage/KeyStore.h"
@@ -11,6 +13,18 @@ namespace narvelle::server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kApiRoute = R"(/api/(\w+))";
+
+/// Whether the file that the library would serve for the request is a regular one whose real path lies inside the
+/// folder. The library itself follows any link.
+bool IsServable(const Path& folder, const std::string& requestPath) {
+    Path file = folder / Path(requestPath).relative_path();
+    if (requestPath.ends_with('/')) file /= "index.html";
+    std::error_code error;
+    const Path real = std::filesystem::canonical(file, error);
+    return !error && std::filesystem::is_regular_file(real, error) &&
+           std::mismatch(folder.begin(), folder.end(), real.begin(), real.end()).first == folder.end();
+}
 
 /// Keeps one byte more than a request may have, which is enough to refuse it. The rest is read and dropped, since a
 /// client that is cut off while it sends never sees the reply.
@@ -29,7 +43,26 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
 struct LocalServer::Listener {
     explicit Listener(const ServerOptions& options) : Game(options.DatabaseFile, options.ApiKey) {}
 
+    /// Refuses from its head alone what no route may have, so that a body is never read unless the game server takes
+    /// it. Sets the response and returns whether it refused.
+    bool Refuses(const httplib::Request& request, httplib::Response& response) const {
+        const bool isForContent = request.method == "GET" || request.method == "HEAD";
+        if (isForContent ? Content.empty() || !IsServable(Content, request.path)
+                         : request.method != "POST" || !std::regex_match(request.path, Api)) {
+            response.status = 404;
+            return true;
+        }
+        // The library would build every part in memory, however many overlap.
+        if (request.ranges.size() > 1) {
+            response.status = 416;
+            return true;
+        }
+        return false;
+    }
+
     GameServer Game;
+    Path Content;  ///< its real path
+    std::regex Api{kApiRoute};
     httplib::Server Http;
     socket_t Socket = INVALID_SOCKET;
     std::thread Thread;
@@ -51,18 +84,24 @@ void LocalServer::Start() {
     if (!_options.ContentFolder.empty() && !http.set_mount_point("/", _options.ContentFolder)) {
         throw FileError(Format("{}: there is no such folder", _options.ContentFolder));
     }
-    http.Post(R"(/api/(\w+))",
-              [this, &game = listener->Game](const httplib::Request& request, httplib::Response& response,
-                                             const httplib::ContentReader& read) {
-                  const std::string body = ReadBody(request, read);
-                  switch (_gameServerMode.load()) {
-                      case GameServerMode::Answering:
-                          return response.set_content(game.Answer(request.matches[1].str(), body), "application/json");
-                      case GameServerMode::Away: response.status = 503; return;
-                      case GameServerMode::Refusing:
-                          return response.set_content(GameServer::InMaintenance(), "application/json");
-                  }
-              });
+    if (!_options.ContentFolder.empty()) listener->Content = std::filesystem::canonical(_options.ContentFolder);
+    http.set_expect_100_continue_handler([&listener = *listener](const auto& request, httplib::Response& response) {
+        return listener.Refuses(request, response) ? response.status : 100;
+    });
+    http.set_pre_routing_handler([&listener = *listener](const auto& request, httplib::Response& response) {
+        return listener.Refuses(request, response) ? httplib::Server::HandlerResponse::Handled
+                                                   : httplib::Server::HandlerResponse::Unhandled;
+    });
+    http.Post(kApiRoute, [this, &game = listener->Game](const httplib::Request& request, httplib::Response& response,
+                                                        const httplib::ContentReader& read) {
+        const std::string body = ReadBody(request, read);
+        switch (_gameServerMode.load()) {
+            case GameServerMode::Answering:
+                return response.set_content(game.Answer(request.matches[1].str(), body), "application/json");
+            case GameServerMode::Away: response.status = 503; return;
+            case GameServerMode::Refusing: return response.set_content(GameServer::InMaintenance(), "application/json");
+        }
+    });
     // An idle connection would hold a worker, and with it `Stop`, for seconds.
     http.set_keep_alive_max_count(1);
     http.set_tcp_nodelay(true);
