@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     bool debug = false;
 
     CLI::App app("Serves Narvelle's packed content and stands in for its game server, on this machine only.");
+    app.footer("It serves one machine's development and tests. Content for players goes on a real web server.");
     narvelle::FailInOneLine(app, "narvelle-server");
     app.add_option("CONTENT", options.ContentFolder, "What narvelle-pack wrote")->capture_default_str();
     app.add_option("--database", options.DatabaseFile, "The file for accounts, ratings and votes")->required();
