@@ -1,19 +1,35 @@
 #include <gmock/gmock.h>
 
 #include "content/Manifests.h"
+#include "content/records/GameDB.h"
 #include "pack/OutputFolder.h"
 #include "pack/ZipWriter.h"
 #include "platform/base/Json.h"
 #include "platform/bundles/AssetBundle.h"
+#include "platform/device/LinkOpener.h"
 #include "playtest/GameStage.h"
 #include "playtest/Reader.h"
+#include "ui/settings/LinkSettings.h"
 
 namespace narvelle {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kPicture = "s01e01c01";  ///< the first chapter's Seek & Find
+
+/// Keeps the links that would reach the browser.
+class LinkRecorder : public LinkOpener {
+public:
+    std::vector<std::string> Opened;
+
+protected:
+    bool Launch(const std::string& url) override {
+        Opened.push_back(url);
+        return true;
+    }
+};
 
 /// The whole game against a local server that offers a copy of the packed sample, in which a test publishes files anew
 /// as the content's authors would.
@@ -36,6 +52,13 @@ protected:
         for (const ResourceFile& file : listed.ResourceFiles)
             folder.Publish(file.FileName, file.FileName == name ? bytes : Files::Read(Served(file.FileName)));
         folder.Finish(listed.Version);
+    }
+
+    /// Publishes the database with some of its rows changed.
+    void PublishDatabase(const std::function<void(GameDB&)>& change) {
+        auto db = Json::Parse<GameDB>(Files::Read(Served("GameDB.json")));
+        change(db);
+        Publish("GameDB.json", Json::ToString(db));
     }
 
     /// The Seek & Find picture with its template's text changed.
@@ -73,7 +96,9 @@ protected:
     }
 
     TempFolder _content;
-    GameStage stage{{.ContentFolder = CopyOfTheSample(_content)}};
+    std::shared_ptr<LinkRecorder> links = std::make_shared<LinkRecorder>();
+    GameStage stage{{.ContentFolder = CopyOfTheSample(_content),
+                     .Provide = [this](Context& context) { context.Provide<LinkOpener>(links); }}};
 };
 
 TEST_F(PublishedContent, APictureThatIsPublishedAnewOrDamagedInTheCacheIsFetchedAgainAndPlays) {
@@ -129,6 +154,51 @@ TEST_F(PublishedContent, ATemplateNameThatLeadsOutOfTheDataFolderWritesNothingTh
     EXPECT_FALSE(std::filesystem::exists(outside / "ESCAPED.txt"));
     EXPECT_THAT(stage.TakeErrors(), testing::Contains(testing::HasSubstr(name + ".txt")));
     EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+}
+
+TEST_F(PublishedContent, ALinkOpensOnlyOnTheTapOfTheControlThatCarriesIt) {
+    PublishDatabase([](GameDB& db) {
+        db.Trophies.Find(2)->Expression = "UI.OpenURL(https://narvelle#example/trophy)";
+        db.News.Find(1)->Action = "News_1_Action$UI.OpenURL(https://narvelle#example/news)";
+    });
+    stage.Restart({});
+    Playtest player = Player();
+    // The trophy is polled all the while, also right after each tap.
+    player.Tap("buttonPlay");
+    player.Expect("Welcome to Narvelle");
+    player.Tap("nextBtn");
+    player.Tap("prevBtn");
+    player.Wait(5);
+    EXPECT_THAT(links->Opened, IsEmpty());
+
+    player.Tap("Watch the prologue");
+    player.Wait(5);
+    EXPECT_THAT(links->Opened, ElementsAre("https://narvelle.example/news"));
+    EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+}
+
+TEST_F(PublishedContent, EachButtonOfTheSettingsThatCarriesALinkOpensItOnItsTap) {
+    Reader(stage.App()).OpenStory(0);
+    Playtest player = Player();
+    player.Tap("extraButton");
+    player.Tap("settingButton");
+    const LinkSettings settings;
+    const struct {
+        const char* Tab;
+        const char* Button;
+        std::string Link;
+    } kButtons[] = {{"tabTerms", "aboutBtn", settings.URLAbout},
+                    {"tabTerms", "privacyBtn", settings.URLPrivacyPolicy},
+                    {"tabTerms", "userAgreementBtn", settings.URLUserAgreement},
+                    {"tabSupport", "mailToBtn", "mailto:" + settings.SupportAddress}};
+    for (const auto& [tab, button, link] : kButtons) {
+        player.Tap(tab);
+        player.Tap(button);
+        player.Wait(1);
+        ASSERT_EQ(links->Opened.size(), 1u) << button;
+        EXPECT_TRUE(links->Opened[0].starts_with(link)) << links->Opened[0];
+        links->Opened.clear();
+    }
 }
 
 }  // namespace
