@@ -7,6 +7,11 @@
 #include "platform/base/Json.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/device/LinkOpener.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/ParticleBurst.h"
+#include "platform/widgets/Placement.h"
 #include "playtest/GameStage.h"
 #include "playtest/Reader.h"
 #include "ui/settings/LinkSettings.h"
@@ -153,6 +158,32 @@ TEST_F(PublishedContent, ATemplateNameThatLeadsOutOfTheDataFolderWritesNothingTh
 
     EXPECT_FALSE(std::filesystem::exists(outside / "ESCAPED.txt"));
     EXPECT_THAT(stage.TakeErrors(), testing::Contains(testing::HasSubstr(name + ".txt")));
+    EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+}
+
+TEST_F(PublishedContent, AParticleBurstOfAnyCountInAPictureDrawsNoMoreThanAScreenCanShow) {
+    for (const char* count : {"100000", "2000000000"}) {
+        Publish(kPicture, PictureWith([&](std::string& xml) {
+                    xml.insert(xml.find("</HiddenObjectContainer>"),
+                               Format("  <ParticleBurst name=\"B-sparks\" count=\"{}\" loop=\"true\"/>\n", count));
+                }));
+        stage.Restart({});
+        OpenSeekAndFind();
+        Player().Expect("hourglass");
+        Player().Wait(1);
+
+        const auto* burst = Scene::FindAll("B-sparks").at(0)->GetComponent<ParticleBurst>();
+        Painter painter(Scene::kCanvasSize);
+        for (const Placement& placement : Placement::All()) {
+            if (placement.Graphic == burst) painter.Place(placement.ToWorld, placement.Tint, placement.Clip);
+        }
+        burst->Draw(painter);
+        const std::size_t drawn = painter.Quads().size();
+        EXPECT_GT(drawn, 0u) << count;
+        EXPECT_LE(drawn, std::size_t{ParticleBurst::kMostParticles}) << count;
+        // The whole screen, as the window draws it.
+        EXPECT_TRUE(Screen::Capture()) << count;
+    }
     EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
 }
 
