@@ -6,6 +6,7 @@
 #include "pack/ZipWriter.h"
 #include "platform/base/Json.h"
 #include "platform/bundles/AssetBundle.h"
+#include "platform/bundles/TextAsset.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Screen.h"
@@ -184,6 +185,33 @@ TEST_F(PublishedContent, AParticleBurstOfAnyCountInAPictureDrawsNoMoreThanAScree
         // The whole screen, as the window draws it.
         EXPECT_TRUE(Screen::Capture()) << count;
     }
+    EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+}
+
+TEST_F(PublishedContent, AHubThatCountsMoreBranchesThanItOffersLetsThePlayerOnOnceEachIsTaken) {
+    const std::string script = "s01e01c02_doors";
+    std::string json = AssetBundle::Open(Served(script))->Load<TextAsset>(script)->Text();
+    // The hub of three doors counts as many branches as an int holds.
+    const std::string count = R"("ac_meth_1":"UI_DialogueCheckPointStart","ac_paramType_1":"int","ac_pInt_1":)";
+    const std::size_t at = json.find(count + "3,");
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at + count.size(), 1, "2147483647");
+    Publish(script, pack::Zip({{script + ".json", json}}));
+    stage.Restart({});
+
+    Reader(stage.App()).OpenStory(0);
+    stage.Evaluate("Chapter.FinishChapter(1)");
+    Playtest player = Player();
+    player.Tap("Collect");
+    player.Tap("Onward!");
+    player.Tap("buttonContinueStory");
+    player.Tap("loadingDialogue/buttonPlay");
+    for (const char* door : {"Sefa at the inn", "Kelvoth at the harbour", "Orlen at the archive"}) {
+        player.TapUntil("buttonNextDialogueNode", door);
+        player.Tap(door);
+        player.ExpectNot(door);
+    }
+    player.TapUntil("buttonNextDialogueNode", "One is grieving");
     EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
 }
 
