@@ -100,6 +100,9 @@ TEST_F(InputTest, ATapOrAKeyOfThePlayersOpensOneLinkWhileItIsAnswered) {
     Player().Press(Key::Enter);
     openTwo();
     EXPECT_THAT(opened, ElementsAre(true, false, true, false, false, false));
+    const std::string_view refusal = "no tap of the player's";
+    EXPECT_NE(LogText().find(refusal), std::string::npos);
+    EXPECT_EQ(LogText().find(refusal), LogText().rfind(refusal)) << "logged once";
 }
 
 TEST_F(InputTest, QuickTouchesAreSpreadOverFrames) {
