@@ -11,6 +11,7 @@
 #include "platform/render/Painter.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/ParticleBurst.h"
 #include "platform/widgets/Placement.h"
 #include "playtest/GameStage.h"
@@ -236,7 +237,7 @@ TEST_F(PublishedContent, ALinkOpensOnlyOnTheTapOfTheControlThatCarriesIt) {
     EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
 }
 
-TEST_F(PublishedContent, EachButtonOfTheSettingsThatCarriesALinkOpensItOnItsTap) {
+TEST_F(PublishedContent, EachButtonThatCarriesALinkOpensItOnItsTap) {
     Reader(stage.App()).OpenStory(0);
     Playtest player = Player();
     player.Tap("extraButton");
@@ -258,6 +259,15 @@ TEST_F(PublishedContent, EachButtonOfTheSettingsThatCarriesALinkOpensItOnItsTap)
         EXPECT_TRUE(links->Opened[0].starts_with(link)) << links->Opened[0];
         links->Opened.clear();
     }
+
+    player.Tap("closeBtn");
+    player.Tap("menu/buttonInviteFriends");
+    player.Expect("affiliateButton");
+    // Only a version that is out of testing offers the sign-up.
+    Scene::FindAll("affiliateButton").at(0)->GetComponent<Button>()->SetInteractable(true);
+    player.Tap("affiliateButton");
+    player.Wait(1);
+    EXPECT_THAT(links->Opened, ElementsAre(settings.URLAffiliateSignUp));
 }
 
 }  // namespace
