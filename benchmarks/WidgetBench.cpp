@@ -3,10 +3,13 @@
 #include "Targets.h"
 #include "platform/base/Format.h"
 #include "platform/base/TempFolder.h"
+#include "platform/render/Painter.h"
 #include "platform/scene/HeadlessApplication.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ParticleBurst.h"
+#include "platform/widgets/Placement.h"
 
 namespace narvelle {
 namespace {
@@ -59,6 +62,31 @@ void FrameOf500WidgetsWithOneLabelChanging(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameOf500WidgetsWithOneLabelChanging)->Unit(benchmark::kMicrosecond);
+
+/// One frame's drawing of a looping burst: the prologue's sparkles, and a burst whose count asks for far more.
+void DrawingAParticleBurst(benchmark::State& state) {
+    const TempFolder folder;
+    HeadlessApplication app{{.DataFolder = folder.Get()}};
+    const std::string xml = Format(
+        R"(<ParticleBurst name="burst" count="{}" particleSize="36" radius="620" fall="0" seconds="4" loop="true"/>)",
+        state.range(0));
+    Template({"burst", "burst.xml", xml}, nullptr).Instantiate();
+    app.RunSeconds(5);
+    const std::vector<Placement> placements = Placement::All();
+    const auto placed = std::ranges::find_if(placements, [](const Placement& each) { return each.Graphic; });
+    if (placed == placements.end()) return state.SkipWithError("The burst is not on the screen");
+    std::size_t drawn = 0;
+    for (auto _ : state) {
+        Painter painter(Scene::kCanvasSize);
+        painter.Place(placed->ToWorld, placed->Tint, placed->Clip);
+        placed->Graphic->Draw(painter);
+        drawn = painter.Quads().size();
+        benchmark::DoNotOptimize(drawn);
+    }
+    if (drawn == 0) state.SkipWithError("The burst drew nothing");
+    state.counters["particles"] = static_cast<double>(drawn);
+}
+BENCHMARK(DrawingAParticleBurst)->Arg(28)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace narvelle

@@ -7,6 +7,7 @@
 #include "core/APITools.h"
 #include "core/CDebug.h"
 #include "core/G.h"
+#include "core/Refuse.h"
 #include "core/time/ODateTime.h"
 #include "economy/PlayerManager.h"
 #include "economy/rewards/RewardFactory.h"
@@ -137,8 +138,10 @@ void Character::SendVote(const ChapterCharacterVoteSave& row, Action onReplied) 
 
 bool Character::Vote(int voteID, int numOfVote) {
     CDebug::Log("Vote : {}, {}", voteID, numOfVote);
+    // Content's expressions can ask for any count, and a sum past the range stops at its end.
+    if (numOfVote < 1) return Refuse("Vote : no vote in {} for '{}' !!!", numOfVote, Name());
     CharacterVoteSave* row = GetCharacterVoteSave(voteID);
-    row->NumOfVote += numOfVote;
+    row->NumOfVote = ToInt(static_cast<double>(row->NumOfVote) + numOfVote);
     row->VoteTime = static_cast<double>(ODateTime::Now().Ticks());
     fetchReward(numOfVote);
     SendVote(*row);
@@ -154,8 +157,9 @@ bool Character::Vote(int voteID, VotingTicket* ticket) {
 
 bool Character::VoteByChapter(int chapterID, int numOfVote) {
     CDebug::LogError("VoteByChapter : {}, {}", chapterID, numOfVote);
+    if (numOfVote < 1) return Refuse("VoteByChapter : no vote in {} for '{}' !!!", numOfVote, Name());
     ChapterCharacterVoteSave* row = G::Data()->UserData.GetChapterCharacterVoteSave(ID(), chapterID);
-    row->NumOfVote += numOfVote;
+    row->NumOfVote = ToInt(static_cast<double>(row->NumOfVote) + numOfVote);
     fetchReward();
     SendVote(*row);
     return true;

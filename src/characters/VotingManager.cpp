@@ -4,6 +4,7 @@
 #include "content/GameDBEngine.h"
 #include "core/Accessor.h"
 #include "core/CDebug.h"
+#include "core/Refuse.h"
 #include "core/collections/Listing.h"
 #include "core/time/ODateTime.h"
 #include "economy/PlayerManager.h"
@@ -86,12 +87,14 @@ VotingPeriode* VotingManager::CurrentVotingPeriode() {
 bool VotingManager::BuyVotingTicket(int id, int numOfTicket) {
     VotingTicket* ticket = GetVotingTicket(id);
     if (!ticket) return false;
+    // Content's expressions can ask for any count.
+    if (numOfTicket < 1) return Refuse("BuyVotingTicket : no ticket in {} !!!", numOfTicket);
     const double total = ticket->Price() * numOfTicket;
     const bool insufficient = !G::Player()->CheckFunds(ticket->CurrencyType(), total);
     CDebug::Log("Price : {}, num : {}, total : {}, insufficient : {}", ticket->Price(), numOfTicket, total,
                 insufficient);
     if (insufficient) return false;
-    ticket->SetNumOfTicket(ticket->NumOfTicket() + numOfTicket);
+    ticket->SetNumOfTicket(ToInt(static_cast<double>(ticket->NumOfTicket()) + numOfTicket));
     G::Player()->AddCurrencyValue(ticket->CurrencyType(), -total);
     OnBuyTicket.Raise(ticket);
     return true;

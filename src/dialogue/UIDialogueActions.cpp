@@ -98,7 +98,10 @@ void UIDialogue::UI_DialogueCheckPointStart(int count) {
     const DialogueNodePtr hub = Service<DialogueTree>().GetNext();
     _IDCheckPoint = hub ? hub->nodeID : DialogueScript::kEnd;
     CDebug::Log("UI_DialogueCheckPointStart {}", _IDCheckPoint);
-    listCheckpoint.assign(std::max(count, 0), false);
+    // The count comes from the script. A branch belongs to each of the hub's options, the comments after its line, and
+    // no more can ever be taken.
+    const int options = hub ? static_cast<int>(hub->comments.size()) - 1 : 0;
+    listCheckpoint.assign(std::clamp(count, 0, options), false);
 }
 
 void UIDialogue::UI_DialogueCheckPointFinish(int index) {

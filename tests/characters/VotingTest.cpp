@@ -1,5 +1,9 @@
+#include <climits>
+
 #include "content/PlayerAccount.h"
+#include "core/Invoker.h"
 #include "economy/rewards/RewardFactory.h"
+#include "platform/reflect/ValueText.h"
 #include "support/StoryTest.h"
 
 namespace narvelle {
@@ -57,6 +61,28 @@ TEST_F(Voting, TicketsAreBoughtOrWonAndSpentForTheirVotesAndRewards) {
     EXPECT_EQ(VotesOf(2), 5);
     EXPECT_EQ(G::Voting()->GetVotingTicket(1)->NumOfTicket(), 4);
     EXPECT_EQ(Balances(), expected += (Wallet{.Exp = 6 * 2, .Money = 6 * 3, .Coins = -30}));
+}
+
+TEST_F(Voting, ContentThatVotesOrBuysTicketsCountsFromOneUpToTheLargestCount) {
+    Begin();
+    // Ticket 2 is free.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Character.GetCharacter(2).Vote(1,0)", "False"},
+        {"Character.GetCharacter(2).Vote(1,-2147483648)", "False"},
+        {"Character.GetCharacter(2).VoteByChapter(1,-1)", "False"},
+        {"Voting.BuyVotingTicket(2,-3)", "False"},
+        {"Character.GetCharacter(2).Vote(1,2147483647)", "True"},
+        {"Character.GetCharacter(2).Vote(1,2147483647)", "True"},
+        {"Character.GetCharacter(2).VoteByChapter(1,2147483647)", "True"},
+        {"Character.GetCharacter(2).VoteByChapter(1,2147483647)", "True"},
+        {"Voting.BuyVotingTicket(2,2147483647)", "True"},
+        {"Voting.BuyVotingTicket(2,2147483647)", "True"},
+    };
+    for (const auto& [expression, result] : cases)
+        EXPECT_EQ(ValueText(Invoker::Invoke(expression)), result) << expression;
+    EXPECT_EQ(VotesOf(2), INT_MAX);
+    EXPECT_EQ(G::Data()->UserData.GetChapterCharacterVoteSave(2, 1)->NumOfVote, INT_MAX);
+    EXPECT_EQ(G::Voting()->GetVotingTicket(2)->NumOfTicket(), INT_MAX);
 }
 
 TEST_F(Voting, TheRankingPutsMoreVotesFirstThenEarlierOnesThenLowerIds) {

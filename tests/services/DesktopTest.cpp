@@ -210,10 +210,17 @@ TEST_F(Desktop, AShareKeepsThePictureAndSaysWhere) {
 }
 
 TEST_F(Desktop, OnlyWebAndMailLinksAreOpened) {
-    for (const char* link : {"https://a.test", "MAILTO:a@b.test"})
-        EXPECT_TRUE(Service<LinkOpener>().Open(link)) << link;
-    for (const char* link : {"file:///etc/passwd", "--help", "http://a\nb"})
-        EXPECT_FALSE(Service<LinkOpener>().Open(link)) << link;
+    // Each as the player's key asks for it.
+    const auto open = [&](const char* link) {
+        bool opened = false;
+        Owner listener;
+        Service<Input>().OnKey.Subscribe(&listener, [&](Key) { opened = Service<LinkOpener>().Open(link); });
+        Input::PressKey(Key::Enter);
+        app->RunFrames();
+        return opened;
+    };
+    for (const char* link : {"https://a.test", "MAILTO:a@b.test"}) EXPECT_TRUE(open(link)) << link;
+    for (const char* link : {"file:///etc/passwd", "--help", "http://a\nb"}) EXPECT_FALSE(open(link)) << link;
 }
 
 }  // namespace

@@ -1,19 +1,42 @@
 #include <gmock/gmock.h>
 
 #include "content/Manifests.h"
+#include "content/records/GameDB.h"
 #include "pack/OutputFolder.h"
 #include "pack/ZipWriter.h"
 #include "platform/base/Json.h"
 #include "platform/bundles/AssetBundle.h"
+#include "platform/bundles/TextAsset.h"
+#include "platform/device/LinkOpener.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/ParticleBurst.h"
+#include "platform/widgets/Placement.h"
 #include "playtest/GameStage.h"
 #include "playtest/Reader.h"
+#include "ui/settings/LinkSettings.h"
 
 namespace narvelle {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kPicture = "s01e01c01";  ///< the first chapter's Seek & Find
+
+/// Keeps the links that would reach the browser.
+class LinkRecorder : public LinkOpener {
+public:
+    std::vector<std::string> Opened;
+
+protected:
+    bool Launch(const std::string& url) override {
+        Opened.push_back(url);
+        return true;
+    }
+};
 
 /// The whole game against a local server that offers a copy of the packed sample, in which a test publishes files anew
 /// as the content's authors would.
@@ -36,6 +59,13 @@ protected:
         for (const ResourceFile& file : listed.ResourceFiles)
             folder.Publish(file.FileName, file.FileName == name ? bytes : Files::Read(Served(file.FileName)));
         folder.Finish(listed.Version);
+    }
+
+    /// Publishes the database with some of its rows changed.
+    void PublishDatabase(const std::function<void(GameDB&)>& change) {
+        auto db = Json::Parse<GameDB>(Files::Read(Served("GameDB.json")));
+        change(db);
+        Publish("GameDB.json", Json::ToString(db));
     }
 
     /// The Seek & Find picture with its template's text changed.
@@ -73,7 +103,9 @@ protected:
     }
 
     TempFolder _content;
-    GameStage stage{{.ContentFolder = CopyOfTheSample(_content)}};
+    std::shared_ptr<LinkRecorder> links = std::make_shared<LinkRecorder>();
+    GameStage stage{{.ContentFolder = CopyOfTheSample(_content),
+                     .Provide = [this](Context& context) { context.Provide<LinkOpener>(links); }}};
 };
 
 TEST_F(PublishedContent, APictureThatIsPublishedAnewOrDamagedInTheCacheIsFetchedAgainAndPlays) {
@@ -129,6 +161,113 @@ TEST_F(PublishedContent, ATemplateNameThatLeadsOutOfTheDataFolderWritesNothingTh
     EXPECT_FALSE(std::filesystem::exists(outside / "ESCAPED.txt"));
     EXPECT_THAT(stage.TakeErrors(), testing::Contains(testing::HasSubstr(name + ".txt")));
     EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+}
+
+TEST_F(PublishedContent, AParticleBurstOfAnyCountInAPictureDrawsNoMoreThanAScreenCanShow) {
+    for (const char* count : {"100000", "2000000000"}) {
+        Publish(kPicture, PictureWith([&](std::string& xml) {
+                    xml.insert(xml.find("</HiddenObjectContainer>"),
+                               Format("  <ParticleBurst name=\"B-sparks\" count=\"{}\" loop=\"true\"/>\n", count));
+                }));
+        stage.Restart({});
+        OpenSeekAndFind();
+        Player().Expect("hourglass");
+        Player().Wait(1);
+
+        const auto* burst = Scene::FindAll("B-sparks").at(0)->GetComponent<ParticleBurst>();
+        Painter painter(Scene::kCanvasSize);
+        for (const Placement& placement : Placement::All()) {
+            if (placement.Graphic == burst) painter.Place(placement.ToWorld, placement.Tint, placement.Clip);
+        }
+        burst->Draw(painter);
+        const std::size_t drawn = painter.Quads().size();
+        EXPECT_GT(drawn, 0u) << count;
+        EXPECT_LE(drawn, std::size_t{ParticleBurst::kMostParticles}) << count;
+        // The whole screen, as the window draws it.
+        EXPECT_TRUE(Screen::Capture()) << count;
+    }
+    EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+}
+
+TEST_F(PublishedContent, AHubThatCountsMoreBranchesThanItOffersLetsThePlayerOnOnceEachIsTaken) {
+    const std::string script = "s01e01c02_doors";
+    std::string json = AssetBundle::Open(Served(script))->Load<TextAsset>(script)->Text();
+    // The hub of three doors counts as many branches as an int holds.
+    const std::string count = R"("ac_meth_1":"UI_DialogueCheckPointStart","ac_paramType_1":"int","ac_pInt_1":)";
+    const std::size_t at = json.find(count + "3,");
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at + count.size(), 1, "2147483647");
+    Publish(script, pack::Zip({{script + ".json", json}}));
+    stage.Restart({});
+
+    Reader(stage.App()).OpenStory(0);
+    stage.Evaluate("Chapter.FinishChapter(1)");
+    Playtest player = Player();
+    player.Tap("Collect");
+    player.Tap("Onward!");
+    player.Tap("buttonContinueStory");
+    player.Tap("loadingDialogue/buttonPlay");
+    for (const char* door : {"Sefa at the inn", "Kelvoth at the harbour", "Orlen at the archive"}) {
+        player.TapUntil("buttonNextDialogueNode", door);
+        player.Tap(door);
+        player.ExpectNot(door);
+    }
+    player.TapUntil("buttonNextDialogueNode", "One is grieving");
+    EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+}
+
+TEST_F(PublishedContent, ALinkOpensOnlyOnTheTapOfTheControlThatCarriesIt) {
+    PublishDatabase([](GameDB& db) {
+        db.Trophies.Find(2)->Expression = "UI.OpenURL(https://narvelle#example/trophy)";
+        db.News.Find(1)->Action = "News_1_Action$UI.OpenURL(https://narvelle#example/news)";
+    });
+    stage.Restart({});
+    Playtest player = Player();
+    // The trophy is polled all the while, also right after each tap.
+    player.Tap("buttonPlay");
+    player.Expect("Welcome to Narvelle");
+    player.Tap("nextBtn");
+    player.Tap("prevBtn");
+    player.Wait(5);
+    EXPECT_THAT(links->Opened, IsEmpty());
+
+    player.Tap("Watch the prologue");
+    player.Wait(5);
+    EXPECT_THAT(links->Opened, ElementsAre("https://narvelle.example/news"));
+    EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+}
+
+TEST_F(PublishedContent, EachButtonThatCarriesALinkOpensItOnItsTap) {
+    Reader(stage.App()).OpenStory(0);
+    Playtest player = Player();
+    player.Tap("extraButton");
+    player.Tap("settingButton");
+    const LinkSettings settings;
+    const struct {
+        const char* Tab;
+        const char* Button;
+        std::string Link;
+    } kButtons[] = {{"tabTerms", "aboutBtn", settings.URLAbout},
+                    {"tabTerms", "privacyBtn", settings.URLPrivacyPolicy},
+                    {"tabTerms", "userAgreementBtn", settings.URLUserAgreement},
+                    {"tabSupport", "mailToBtn", "mailto:" + settings.SupportAddress}};
+    for (const auto& [tab, button, link] : kButtons) {
+        player.Tap(tab);
+        player.Tap(button);
+        player.Wait(1);
+        ASSERT_EQ(links->Opened.size(), 1u) << button;
+        EXPECT_TRUE(links->Opened[0].starts_with(link)) << links->Opened[0];
+        links->Opened.clear();
+    }
+
+    player.Tap("closeBtn");
+    player.Tap("menu/buttonInviteFriends");
+    player.Expect("affiliateButton");
+    // Only a version that is out of testing offers the sign-up.
+    Scene::FindAll("affiliateButton").at(0)->GetComponent<Button>()->SetInteractable(true);
+    player.Tap("affiliateButton");
+    player.Wait(1);
+    EXPECT_THAT(links->Opened, ElementsAre(settings.URLAffiliateSignUp));
 }
 
 }  // namespace

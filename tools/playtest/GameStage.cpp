@@ -17,7 +17,9 @@ GameStage::GameStage(Options options)
 void GameStage::Restart(TimeSpan closedFor) {
     const DateTime now = DateTime::Now() + closedFor;
     _app.reset();
-    ApplicationSetup setup{.DataFolder = DataFolder(), .Settings = _server.GameSettings(_options.DebugConsole)};
+    ApplicationSetup setup{.DataFolder = DataFolder(),
+                           .Settings = _server.GameSettings(_options.DebugConsole),
+                           .Provide = _options.Provide};
     _app = std::make_unique<HeadlessApplication>(std::move(setup), now, _options.Seed++);
 
     Log& log = Service<Log>();

@@ -14,6 +14,8 @@ public:
         bool DebugConsole = false;
         bool EchoLog = false;
         std::uint64_t Seed = 1;
+        /// Hands in device services of the test's own, at every start.
+        std::function<void(Context&)> Provide;
     };
 
     /// Starts the game, and runs no frame yet.

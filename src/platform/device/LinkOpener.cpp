@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/input/Input.h"
 
 namespace narvelle {
 
@@ -13,6 +14,14 @@ bool LinkOpener::Open(const std::string& url) {
         lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
     if (!hasSafeScheme || std::ranges::any_of(url, [](unsigned char byte) { return byte < ' '; })) {
         Log::Warning("Refused to open the link {}", url);
+        return false;
+    }
+    if (!Input::TakeGesture()) {
+        // Content may ask again and again, as a trophy's expression is polled.
+        if (!std::exchange(_refusedUntapped, true)) {
+            Log::Warning("Refused to open the link {}: no tap of the player's asked for it. Later ones go unlogged",
+                         url);
+        }
         return false;
     }
     Log::Info("Opening the link {}", url);

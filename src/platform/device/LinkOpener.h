@@ -10,11 +10,15 @@ class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
 
-    /// Links come from downloaded content, so anything but http, https and mailto is refused.
+    /// Links come from downloaded content, so anything but http, https and mailto is refused, and so is a link that
+    /// doesn't answer the player's own tap or key: a tap opens one link at most.
     bool Open(const std::string& url);
 
 protected:
     virtual bool Launch(const std::string& /*url*/) { return true; }
+
+private:
+    bool _refusedUntapped = false;
 };
 
 }  // namespace narvelle

@@ -23,6 +23,13 @@ void Input::ClearSelection() {
     Current()._router.Cancel();
 }
 
+bool Input::TakeGesture() {
+    Input& input = Current();
+    if (!input._answeringGesture || input._gestureTaken) return false;
+    input._gestureTaken = true;
+    return true;
+}
+
 void Input::Feed(Fed fed) {
     auto& queue = Current()._queue;
     // A mouse reports far more often than frames run, and only where it got to matters.
@@ -60,6 +67,10 @@ bool Input::MustWait(const Fed& fed) {
 
 void Input::Apply(const Fed& fed) {
     Touch* touch = Find(fed.Finger);
+    // Only the primary pointer presses widgets: its press begins a tap, and its release ends it.
+    const bool beginsGesture = fed.Kind == Kind::Key || (fed.Kind == Kind::Press && _touches.empty());
+    if (beginsGesture) _gestureTaken = false;
+    _answeringGesture = beginsGesture || (fed.Kind == Kind::Release && touch && _primary == touch->Finger);
     switch (fed.Kind) {
         case Kind::Press:
             if (!touch) Begin(fed.Finger, fed.Position);
@@ -80,6 +91,7 @@ void Input::Apply(const Fed& fed) {
         case Kind::Text: OnText.Raise(fed.Text); break;
         case Kind::Key: OnKey.Raise(fed.Key); break;
     }
+    _answeringGesture = false;
 }
 
 void Input::Begin(int finger, Vec2 position) {

@@ -45,6 +45,10 @@ public:
     /// Selects nothing, and ends the press that is under way without a click.
     static void ClearSelection();
 
+    /// True while a tap or a key of the player's is being answered, for the first caller of that tap or key only. What
+    /// content starts on its own, such as a trophy's expression, never runs within one.
+    static bool TakeGesture();
+
     static void Press(Vec2 position, int finger = 0) { Feed({Kind::Press, finger, position}); }
     /// A finger that is not down hovers.
     static void Move(Vec2 position, int finger = 0) { Feed({Kind::Move, finger, position}); }
@@ -81,6 +85,9 @@ private:
     void Continue(Touch& touch, Vec2 position, TouchPhase phase);
 
     std::deque<Fed> _queue;
+    bool _answeringGesture = false;
+    /// By a link. A press and its release are one tap, which opens one link at most.
+    bool _gestureTaken = false;
     std::vector<Touch> _touches;
     std::optional<int> _primary;
     bool _primaryDown = false;

@@ -9,7 +9,9 @@ namespace narvelle {
 namespace {
 
 /// Evenly spread values from 0 to 1 that look random, and leave the game's random source alone.
-float Scatter(int index, float irrational) { return std::fmod((index + 1) * irrational, 1.0f); }
+float Scatter(std::int64_t index, float irrational) {
+    return std::fmod(static_cast<float>(index + 1) * irrational, 1.0f);
+}
 
 }  // namespace
 
@@ -24,14 +26,15 @@ void ParticleBurst::OnFrame() {
 }
 
 void ParticleBurst::Draw(Painter& painter) const {
-    for (int i = 0; _time && i < Count; ++i) {
+    const int count = std::clamp(Count, 0, kMostParticles);
+    for (int i = 0; _time && i < count; ++i) {
         float age = *_time / Seconds;
-        if (Loop) age = std::fmod(age - static_cast<float>(i) / Count, 1.0f);
+        if (Loop) age = std::fmod(age - static_cast<float>(i) / static_cast<float>(count), 1.0f);
         if (!(age >= 0 && age < 1)) continue;
 
         const Vec2 direction = Transform::Make({}, 360 * Scatter(i, 0.618034f), {1, 1}).AxisX;
         const float distance =
-            Radius * std::lerp(0.35f, 1.0f, Scatter(i * i, 0.414214f)) * (1 - std::pow(1 - age, 3.0f));
+            Radius * std::lerp(0.35f, 1.0f, Scatter(std::int64_t{i} * i, 0.414214f)) * (1 - std::pow(1 - age, 3.0f));
         const Vec2 centre = direction * distance - Vec2{0, Fall * age * age};
         const Vec2 size =
             Vec2{ParticleSize, ParticleSize} * std::lerp(0.5f, 1.0f, Scatter(i, 0.569840f)) * (1 - age / 2);

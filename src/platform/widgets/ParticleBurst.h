@@ -8,10 +8,14 @@ namespace narvelle {
 /// Throws particles in its colour from the object's pivot. They slow down, shrink and fade.
 class ParticleBurst : public Graphic {
 public:
+    /// More would look no different, and each costs a quad in every frame.
+    static constexpr int kMostParticles = 1000;
+
     ParticleBurst() { SetRaycastTarget(false); }
 
     /// Without one the particles are discs.
     SpritePtr Sprite;
+    /// Content may ask for any number: what is drawn stops at `kMostParticles`.
     int Count = 24;
     float ParticleSize = 48;
     /// How far the fastest particle flies.

@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include "platform/base/Format.h"
+#include "platform/device/LinkOpener.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/BoxCollider.h"
@@ -85,6 +86,23 @@ TEST_F(InputTest, OnlyAPressThatEndsOnItsButtonClicks) {
     Input::Release({});
     app->RunFrames(2);
     EXPECT_THAT(events, ElementsAre("a"));
+}
+
+TEST_F(InputTest, ATapOrAKeyOfThePlayersOpensOneLinkWhileItIsAnswered) {
+    Show(R"(<Button name="a"/>)");
+    std::vector<bool> opened;
+    const auto openTwo = [&] {
+        for (int i = 0; i < 2; ++i) opened.push_back(Service<LinkOpener>().Open("https://a.test"));
+    };
+    The<Button>("a").OnClick.Subscribe(this, openTwo);
+    Service<Input>().OnKey.Subscribe(this, [&](Key) { openTwo(); });
+    Player().Tap("a");
+    Player().Press(Key::Enter);
+    openTwo();
+    EXPECT_THAT(opened, ElementsAre(true, false, true, false, false, false));
+    const std::string_view refusal = "no tap of the player's";
+    EXPECT_NE(LogText().find(refusal), std::string::npos);
+    EXPECT_EQ(LogText().find(refusal), LogText().rfind(refusal)) << "logged once";
 }
 
 TEST_F(InputTest, QuickTouchesAreSpreadOverFrames) {

@@ -73,9 +73,11 @@ void UICharacterAward::UI_PressedVoteItem(int index) {
 }
 
 int UICharacterAward::calcTotalVote() const {
-    int total = 0;
-    for (const auto& [id, count] : VotingCart) total += count * G::Voting()->GetVotingTicket(id)->NumOfVote();
-    return total;
+    // What a ticket casts comes from the database.
+    double total = 0;
+    for (const auto& [id, count] : VotingCart)
+        total += count * static_cast<double>(G::Voting()->GetVotingTicket(id)->NumOfVote());
+    return ToInt(total);
 }
 
 void UICharacterAward::UI_PressedVote() {
