@@ -11,6 +11,7 @@
 #include "platform/host/WindowHost.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/KeyStore.h"
 
 namespace narvelle {
 namespace {
@@ -31,6 +32,8 @@ void Play(const CommandLine& arguments) {
         GameConfig::Instance();
         context.Get<Log>().OpenFile(arguments.DataFolder / "logs" / "narvelle.log");
         context.Get<Log>().EchoToTerminal = arguments.Verbose;
+        // A key that can't be read ends it too, before anything could begin a new account.
+        context.Get<KeyStore>();
         if (auto device = AudioDevice::OpenDefault()) {
             context.Provide<AudioDevice>(std::move(device));
         } else {

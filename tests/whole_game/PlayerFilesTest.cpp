@@ -13,6 +13,9 @@ using testing::HasSubstr;
 
 namespace fs = std::filesystem;
 
+constexpr std::size_t kKeySize = 64;
+constexpr std::string_view kKeyDamaged = "The key that protects your account on this device was damaged";
+
 /// When the save was last written: it is stamped on every frame.
 double LastActive(const std::string& save) {
     const JsonDocument document(save);
@@ -24,10 +27,24 @@ double LastActive(const std::string& save) {
     return 0;
 }
 
+void ExpectOneLineRefusal(ChildProcess& program, const std::string& about) {
+    // A start that hangs would never say a word.
+    if (!WaitInRealTime([&] { return !program.Output().empty(); }, 60)) program.Signal(SIGKILL);
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_THAT(program.Output(), HasSubstr(about));
+    EXPECT_EQ(std::ranges::count(program.Output(), '\n'), 1) << program.Output();
+}
+
 /// The files that the game keeps on this machine, as a disk, a kill or a hand leaves them between two starts.
 class PlayerFiles : public testing::Test {
 protected:
     Path Save() const { return game.DataFolder() / "preferences/preferences.db"; }
+    Path Key() const { return game.DataFolder() / "keys/credentials.key"; }
+
+    /// Whether the last start has shown the player a popup with that text.
+    bool Told(std::string_view text) const {
+        return game.HasLogged("add popup") && game.HasLogged(Format("Description : {}", text));
+    }
 
     /// Runs until every engine has started, and quits.
     void PlayAndQuit() {
@@ -82,6 +99,72 @@ TEST_F(PlayerFiles, ASaveKilledBeforeItsJournalIsWholeOrDamagedKeepsItsAccount) 
         EXPECT_EQ(RealGame::AccountOf(save), account);
         EXPECT_GE(LastActive(save), saved);
     }
+}
+
+TEST_F(PlayerFiles, ADamagedKeyIsKeptAsideAndToldAndOnlyAMissingOneIsMadeQuietly) {
+    PlayAndQuit();
+    ASSERT_EQ(Files::Read(Key()).size(), kKeySize);
+    EXPECT_FALSE(Told(kKeyDamaged));
+
+    const std::vector<std::pair<std::string, std::function<void(const Path&)>>> damages = {
+        {"a byte appended", [](const Path& key) { Files::Write(key, Files::Read(key) + "x"); }},
+        {"cut short", [](const Path& key) { Files::Write(key, Files::Read(key).substr(0, 20)); }},
+        {"emptied", [](const Path& key) { Files::Write(key, ""); }},
+        {"64 GB", [](const Path& key) { fs::resize_file(key, std::uintmax_t{64} << 30); }},
+        {"a pipe",
+         [](const Path& key) {
+             fs::remove(key);
+             mkfifo(key.c_str(), 0600);
+         }},
+        {"a folder",
+         [](const Path& key) {
+             fs::remove(key);
+             fs::create_directory(key);
+         }},
+    };
+    const Path aside = Key().string() + ".DAMAGED";
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        damage(Key());
+        const fs::file_type type = fs::status(Key()).type();
+        const std::uintmax_t size = type == fs::file_type::regular ? fs::file_size(Key()) : 0;
+        const auto bytes = size < kKeySize * 2 ? Files::TryRead(Key()) : std::nullopt;
+        PlayAndQuit();
+        EXPECT_TRUE(Told(kKeyDamaged));
+        ASSERT_EQ(fs::status(aside).type(), type);
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(fs::file_size(aside), size);
+        }
+        if (bytes) {
+            EXPECT_EQ(Files::Read(aside), *bytes);
+        }
+        EXPECT_EQ(Files::Read(Key()).size(), kKeySize);
+        fs::remove_all(aside);
+    }
+}
+
+TEST_F(PlayerFiles, AKeyThatCantBeReadStopsTheStartInOneLineAndIsLeftAlone) {
+    PlayAndQuit();
+    const Bytes key = Files::Read(Key());
+    fs::permissions(Key(), fs::perms::none);
+    // Whoever the tests run as, a user of its own namespace without privileges is refused the file.
+    const std::vector<std::string> asAUser = {"unshare", "--user", "--map-user=1000", "--map-group=1000"};
+    std::vector<std::string> probe = asAUser;
+    probe.insert(probe.end(), {"cat", Key()});
+    ChildProcess canRead(probe);
+    if (canRead.Wait() == 0 || !Strings::Contains(canRead.Output(), "Permission denied")) {
+        GTEST_SKIP() << "No user here is refused the key: " << canRead.Output();
+    }
+
+    std::vector<std::string> command = asAUser;
+    for (const std::string& part : game.Command()) command.push_back(part);
+    ChildProcess run(command, RealGame::kNoWindow);
+    ExpectOneLineRefusal(run, Key());
+    EXPECT_THAT(run.Output(), HasSubstr("Permission denied"));
+    EXPECT_EQ(fs::status(Key()).permissions(), fs::perms::none);
+    fs::permissions(Key(), fs::perms::owner_read);
+    EXPECT_EQ(Files::Read(Key()), key);
+    EXPECT_FALSE(fs::exists(Key().string() + ".DAMAGED"));
 }
 
 }  // namespace
