@@ -6,6 +6,7 @@
 #include "platform/base/FileLock.h"
 #include "platform/base/JsonValue.h"
 #include "platform/base/Log.h"
+#include "platform/base/Settings.h"
 #include "platform/device/desktop/BrowserLinkOpener.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/WindowHost.h"
@@ -30,6 +31,7 @@ void Play(const CommandLine& arguments) {
     setup.Provide = [&](Context& context) {
         // Read now, so that a mistake in them ends the program before it has begun.
         GameConfig::Instance();
+        Settings::ReadAll();
         context.Get<Log>().OpenFile(arguments.DataFolder / "logs" / "narvelle.log");
         context.Get<Log>().EchoToTerminal = arguments.Verbose;
         // A key that can't be read ends it too, before anything could begin a new account.

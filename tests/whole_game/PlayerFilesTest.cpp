@@ -40,6 +40,7 @@ class PlayerFiles : public testing::Test {
 protected:
     Path Save() const { return game.DataFolder() / "preferences/preferences.db"; }
     Path Key() const { return game.DataFolder() / "keys/credentials.key"; }
+    Path Config() const { return game.Command()[4]; }
 
     /// Whether the last start has shown the player a popup with that text.
     bool Told(std::string_view text) const {
@@ -56,6 +57,14 @@ protected:
         }
         run->Signal(SIGTERM);
         EXPECT_EQ(run->Wait(), 0) << run->Output();
+    }
+
+    /// The game as it starts with a setting merged into its config file.
+    std::unique_ptr<ChildProcess> StartWithSetting(std::string_view setting) const {
+        Bytes config = Files::Read(Config());
+        config.insert(config.find('{') + 1, Format("{},", setting));
+        Files::Write(Config(), config);
+        return game.Start(RealGame::kNoWindow);
     }
 
     RealGame game;
@@ -165,6 +174,27 @@ TEST_F(PlayerFiles, AKeyThatCantBeReadStopsTheStartInOneLineAndIsLeftAlone) {
     fs::permissions(Key(), fs::perms::owner_read);
     EXPECT_EQ(Files::Read(Key()), key);
     EXPECT_FALSE(fs::exists(Key().string() + ".DAMAGED"));
+}
+
+TEST_F(PlayerFiles, EverySettingOfTheWrongKindStopsTheStartInOneLine) {
+    const Bytes sound = Files::Read(Config());
+    for (const auto& [setting, about] : std::vector<std::pair<std::string, std::string>>{
+             {R"("isUsingDebugConsole": "maybe")", "isUsingDebugConsole: expected true or false"},
+             {R"("Platform": {})", "Platform: expected a text"},
+             {R"("NetworkTimeoutSeconds": "soon")", "NetworkTimeoutSeconds: expected a whole number"},
+             {R"("WEB_CLIENT_ID": [1])", "WEB_CLIENT_ID: expected a text"},
+             {R"("AdsGameId": {"a": 1})", "AdsGameId: expected a text"},
+             {R"("URLAbout": [])", "URLAbout: expected a text"},
+             {R"("filenameBootup": "../../escape.json")", "filenameBootup: '../../escape.json' leads out"},
+             {R"("filenameGameDB": "/tmp/GameDB.json")", "filenameGameDB: '/tmp/GameDB.json' leads out"},
+             {R"("filenameProjectResources": "")", "filenameProjectResources: '' leads out"},
+         }) {
+        SCOPED_TRACE(setting);
+        Files::Write(Config(), sound);
+        const auto run = StartWithSetting(setting);
+        ExpectOneLineRefusal(*run, Format("{}: {}", Config(), about));
+    }
+    EXPECT_FALSE(fs::exists(game.DataFolder().parent_path() / "escape.json"));
 }
 
 }  // namespace
