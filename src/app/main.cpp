@@ -17,9 +17,12 @@
 namespace narvelle {
 namespace {
 
+/// Settings are a few lines; anything much larger is no config file.
+constexpr std::uintmax_t kLargestConfig = 1 << 20;
+
 void Play(const CommandLine& arguments) {
     ApplicationSetup setup{.DataFolder = arguments.DataFolder};
-    if (!arguments.ConfigFile.empty()) setup.Settings = Files::Read(arguments.ConfigFile);
+    if (!arguments.ConfigFile.empty()) setup.Settings = Files::Read(arguments.ConfigFile, kLargestConfig);
 
     std::error_code error;
     std::filesystem::create_directories(setup.DataFolder, error);

@@ -197,5 +197,33 @@ TEST_F(PlayerFiles, EverySettingOfTheWrongKindStopsTheStartInOneLine) {
     EXPECT_FALSE(fs::exists(game.DataFolder().parent_path() / "escape.json"));
 }
 
+TEST_F(PlayerFiles, WhatIsNoFileIsRefusedAsADamagedOneIs) {
+    PlayAndQuit();
+    const std::string lastSave = game.StoredSave();
+    for (const char* name : {"preferences.db", "preferences.db-wal"}) {
+        SCOPED_TRACE(name);
+        const Path pipe = Save().parent_path() / name;
+        const Path kept = pipe.string() + ".kept";
+        std::error_code absent;  // the journal, after a clean exit
+        fs::rename(pipe, kept, absent);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        PlayAndQuit();
+        EXPECT_TRUE(Told("The game can't store its data"));
+        EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+        fs::remove(pipe);
+        fs::rename(kept, pipe, absent);
+    }
+    EXPECT_EQ(game.StoredSave(), lastSave);
+
+    // A config file is a few lines: a huge one is refused unread.
+    fs::resize_file(Config(), std::uintmax_t{4} << 30);
+    const auto huge = game.Start(RealGame::kNoWindow);
+    ExpectOneLineRefusal(*huge, Format("Can't read {}: larger than", Config()));
+    fs::remove(Config());
+    ASSERT_EQ(mkfifo(Config().c_str(), 0600), 0);
+    const auto pipe = game.Start(RealGame::kNoWindow);
+    ExpectOneLineRefusal(*pipe, Format("Can't read {}", Config()));
+}
+
 }  // namespace
 }  // namespace narvelle
