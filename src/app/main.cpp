@@ -6,18 +6,23 @@
 #include "platform/base/FileLock.h"
 #include "platform/base/JsonValue.h"
 #include "platform/base/Log.h"
+#include "platform/base/Settings.h"
 #include "platform/device/desktop/BrowserLinkOpener.h"
 #include "platform/host/CommandLine.h"
 #include "platform/host/WindowHost.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/KeyStore.h"
 
 namespace narvelle {
 namespace {
 
+/// Settings are a few lines; anything much larger is no config file.
+constexpr std::uintmax_t kLargestConfig = 1 << 20;
+
 void Play(const CommandLine& arguments) {
     ApplicationSetup setup{.DataFolder = arguments.DataFolder};
-    if (!arguments.ConfigFile.empty()) setup.Settings = Files::Read(arguments.ConfigFile);
+    if (!arguments.ConfigFile.empty()) setup.Settings = Files::Read(arguments.ConfigFile, kLargestConfig);
 
     std::error_code error;
     std::filesystem::create_directories(setup.DataFolder, error);
@@ -29,8 +34,11 @@ void Play(const CommandLine& arguments) {
     setup.Provide = [&](Context& context) {
         // Read now, so that a mistake in them ends the program before it has begun.
         GameConfig::Instance();
+        Settings::ReadAll();
         context.Get<Log>().OpenFile(arguments.DataFolder / "logs" / "narvelle.log");
         context.Get<Log>().EchoToTerminal = arguments.Verbose;
+        // A key that can't be read ends it too, before anything could begin a new account.
+        context.Get<KeyStore>();
         if (auto device = AudioDevice::OpenDefault()) {
             context.Provide<AudioDevice>(std::move(device));
         } else {

@@ -3,6 +3,7 @@
 #include "content/StorageProblems.h"
 #include "core/Accessor.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/storage/KeyStore.h"
 #include "platform/storage/Preferences.h"
 
 namespace narvelle {
@@ -19,6 +20,9 @@ G_ACCESSOR(Save, SaveDataManager);
 SaveDataManager::SaveDataManager() {
     Store().OnWriteFailed.Subscribe(this, &ReportProblem);
     if (!Store().Problem().empty()) ReportProblem(Store().Problem());
+    if (const std::string& problem = Service<KeyStore>().Problem(); !problem.empty()) {
+        StorageProblems::Report(StorageProblem::KeyDamaged, problem);
+    }
 }
 
 void SaveDataManager::SetInteger(const std::string& key, int val) { Store().SetInt(key, val); }

@@ -20,6 +20,9 @@ const char* TextOf(StorageProblem problem) {
         case StorageProblem::SaveLost:
             return "Your saved game was damaged, so a new one has begun. The damaged one has been kept.";
         case StorageProblem::SettingsDamaged: return "Your saved settings were damaged and have been replaced.";
+        case StorageProblem::KeyDamaged:
+            return "The key that protects your account on this device was damaged and has been kept, so the game may "
+                   "begin a new account.";
         default:
             return "The game can't store its data: the disk is full or read-only, or the save file is damaged. Your "
                    "last save is untouched.";

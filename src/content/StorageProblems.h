@@ -8,8 +8,8 @@
 
 namespace narvelle {
 
-enum class StorageProblem { CannotWrite, SaveRestored, SaveLost, SettingsDamaged };
-BOOST_DESCRIBE_ENUM(StorageProblem, CannotWrite, SaveRestored, SaveLost, SettingsDamaged)
+enum class StorageProblem { CannotWrite, SaveRestored, SaveLost, SettingsDamaged, KeyDamaged };
+BOOST_DESCRIBE_ENUM(StorageProblem, CannotWrite, SaveRestored, SaveLost, SettingsDamaged, KeyDamaged)
 
 /// Trouble with the player's data that the player has to hear of. It may arise before any screen exists, so the
 /// messages wait until they are taken. Each kind is told once a run.

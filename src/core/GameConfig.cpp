@@ -1,6 +1,8 @@
 #include "core/GameConfig.h"
 
 #include "core/Accessor.h"
+#include "platform/base/Files.h"
+#include "platform/base/Format.h"
 #include "platform/base/Settings.h"
 #include "platform/reflect/Reflect.h"
 
@@ -13,10 +15,24 @@ BOOST_DESCRIBE_STRUCT(GameConfig, (),
 
 G_ACCESSOR(GameConfig, GameConfig);
 
+namespace {
+
+/// The start-up files are kept under these names in the cache folder.
+GameConfig Checked(GameConfig config) {
+    for (const auto& [name, value] : {std::pair{"filenameBootup", &config.filenameBootup},
+                                      {"filenameGameDB", &config.filenameGameDB},
+                                      {"filenameProjectResources", &config.filenameProjectResources}}) {
+        if (!Files::IsSafeName(*value)) throw JsonError(Format("{}: '{}' leads out of the cache folder", name, *value));
+    }
+    return config;
+}
+
+}  // namespace
+
 GameConfig* GameConfig::Instance() {
     Context& context = Context::Current();
     if (auto* config = context.Find<GameConfig>()) return config;
-    return &context.Provide<GameConfig>(std::make_shared<GameConfig>(Settings::Read<GameConfig>()));
+    return &context.Provide<GameConfig>(std::make_shared<GameConfig>(Checked(Settings::Read<GameConfig>())));
 }
 
 const std::string& GameConfig::GetResourceURL() const {

@@ -28,10 +28,11 @@ bool Files::Exists(const Path& file) {
     return std::filesystem::is_regular_file(file, ignored);
 }
 
-Bytes Files::Read(const Path& file) {
+Bytes Files::Read(const Path& file, std::uintmax_t largest) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (error) throw FileError(Format("Can't read {}: {}", file, error.message()));
+    if (size > largest) throw FileError(Format("Can't read {}: larger than {} bytes", file, largest));
     Bytes bytes(size, '\0');
     const File stream(std::fopen(file.c_str(), "rbe"), std::fclose);
     if (!stream || std::fread(bytes.data(), 1, size, stream.get()) != size) throw LastError("read", file);

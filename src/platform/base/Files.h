@@ -23,7 +23,8 @@ public:
 namespace Files {
 
 bool Exists(const Path& file);
-Bytes Read(const Path& file);
+/// Refuses anything but a file, and a file larger than `largest` without reading it.
+Bytes Read(const Path& file, std::uintmax_t largest = UINTMAX_MAX);
 std::optional<Bytes> TryRead(const Path& file);
 /// Replaces the file in one step, so that it holds the old or the new bytes whenever the program dies. Makes its
 /// folder.

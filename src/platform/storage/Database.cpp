@@ -17,6 +17,21 @@ std::string ImmutableUri(const Path& file) {
     return uri + "?immutable=1";
 }
 
+/// SQLite would wait for ever on a pipe in place of the file or of a journal beside it. A file read as it stands has
+/// its journals left unopened.
+void RefuseWhatIsNoFile(const Path& file, bool withJournals) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        if (*suffix && !withJournals) break;
+        using std::filesystem::file_type;
+        const Path path = file.string() + suffix;
+        std::error_code ignored;
+        const file_type type = std::filesystem::status(path, ignored).type();
+        if (type != file_type::regular && type != file_type::not_found && type != file_type::none) {
+            throw FileError(Format("{}: not a regular file", path));
+        }
+    }
+}
+
 std::string InNewFolder(const Path& file) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
@@ -27,6 +42,7 @@ std::string InNewFolder(const Path& file) {
 
 Database::Database(const std::string& name, const Path& file, int flags)
     : _file(file), _connection(nullptr, sqlite3_close) {
+    RefuseWhatIsNoFile(file, !(flags & SQLITE_OPEN_READONLY));
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     _connection.reset(connection);
@@ -42,6 +58,9 @@ Database::Database(const Path& file) : Database(InNewFolder(file), file, SQLITE_
     Run("PRAGMA page_size=32768");
     Run("PRAGMA journal_mode=WAL");
     Run("PRAGMA synchronous=FULL");
+    // The main file follows each commit, so that a journal that is lost or damaged costs at most the last change. Left
+    // to itself, SQLite would let the journal run megabytes ahead, which only it would hold.
+    Run("PRAGMA wal_autocheckpoint=1");
     // A value larger than the cache would be written twice: once spilled as its old pages are freed, then anew.
     Run("PRAGMA cache_size=-65536");
 }

@@ -2,8 +2,12 @@
 
 #include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Application.h"
 
@@ -50,14 +54,76 @@ void StoreKey(const Path& file, const Bytes& key) {
     }
 }
 
+FileError CantRead(const Path& file) {
+    const char* reason = std::strerror(errno);
+    return FileError(Format("Can't read {}: {}", file, reason));
+}
+
+/// None when there is no key yet. A pipe, a folder or anything else that is no file reads as empty, and a file no
+/// further than one byte past a key's size: either way it is no key. A key that is there but can't be read throws,
+/// since a new one in its place would lose for good what the old one protects.
+std::optional<Bytes> ReadKey(const Path& file) {
+    struct Descriptor {
+        int Value;
+        ~Descriptor() {
+            if (Value >= 0) close(Value);
+        }
+    };
+    // Not blocking, so that a pipe does not hold the start until something writes to it.
+    const Descriptor descriptor{open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (descriptor.Value < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw CantRead(file);
+    }
+    struct stat status {};
+    if (fstat(descriptor.Value, &status) != 0) throw CantRead(file);
+    if (!S_ISREG(status.st_mode)) return Bytes();
+    Bytes key(kKeySize + 1, '\0');
+    std::size_t size = 0;
+    while (size < key.size()) {
+        const ssize_t count = read(descriptor.Value, key.data() + size, key.size() - size);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw CantRead(file);
+        if (count == 0) break;
+        size += static_cast<std::size_t>(count);
+    }
+    key.resize(size);
+    return key;
+}
+
+/// Moves the file to a name that is still free, and returns that name.
+Path KeepAside(const Path& file) {
+    Path aside = file.string() + ".DAMAGED";
+    for (int number = 2; std::filesystem::symlink_status(aside).type() != std::filesystem::file_type::not_found;
+         ++number) {
+        aside = Format("{}.DAMAGED.{}", file.string(), number);
+    }
+    std::filesystem::rename(file, aside);
+    return aside;
+}
+
 }  // namespace
 
 KeyStore::KeyStore() {
     StartLibrary();
     const Path file = Application::DataFolder() / "keys" / "credentials.key";
-    _key = Files::TryRead(file).value_or("");
-    if (_key.size() == kKeySize) return;
+    const std::optional<Bytes> stored = ReadKey(file);
+    if (stored && stored->size() == kKeySize) {
+        _key = *stored;
+        return;
+    }
     _key = RandomBytes(kKeySize);
+    if (stored) {
+        // What the damaged key protected is lost unless somebody mends it by hand, so it is never written over.
+        try {
+            _problem = Format("{} is damaged and is kept as {}", file, KeepAside(file));
+        } catch (const std::filesystem::filesystem_error& error) {
+            _problem = Format("{} is damaged and is left where it is: {}", file, error.code().message());
+        }
+        Log::Error("The key for credentials can't be used: {}", _problem);
+        // Where it could not be moved, the new key lasts for this run only.
+        if (std::filesystem::symlink_status(file).type() != std::filesystem::file_type::not_found) return;
+    }
     try {
         StoreKey(file, _key);
     } catch (const std::runtime_error& error) {

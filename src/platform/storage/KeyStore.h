@@ -10,7 +10,12 @@ namespace narvelle {
 /// keys/credentials.key in the data folder, which only the user can read.
 class KeyStore {
 public:
+    /// Makes a key where there is none, and in place of a damaged one, which it keeps aside. Throws a `FileError` for a
+    /// key that is there but can't be read, and leaves that alone.
     KeyStore();
+
+    /// Why the key was replaced at this start; empty when it was not.
+    const std::string& Problem() const { return _problem; }
 
     /// Printable text. The same secret gives the same text, so a save that has not changed stays the same.
     std::string Protect(std::string_view secret) const;
@@ -24,6 +29,7 @@ public:
 
 private:
     std::string _key;
+    std::string _problem;
 };
 
 }  // namespace narvelle
