@@ -2,6 +2,7 @@
 
 #include "content/Manifests.h"
 #include "content/records/GameDB.h"
+#include "economy/PlayerManager.h"
 #include "economy/trophies/TrophyManager.h"
 #include "pack/OutputFolder.h"
 #include "platform/base/Json.h"
@@ -13,8 +14,9 @@ namespace {
 
 using testing::IsEmpty;
 
-/// The whole game against a local server that offers a copy of the packed sample whose database a test publishes
-/// anew, as a mistaken content server could.
+/// The whole game against a local server that offers a copy of the packed
+/// sample whose database a test publishes anew, as a mistaken content server
+/// could.
 class PublishedDatabase : public testing::Test {
 protected:
     static Path CopyOfTheSample(const TempFolder& folder) {
@@ -25,7 +27,8 @@ protected:
 
     Path Served(const std::string& name) const { return _content / "Android" / name; }
 
-    /// Publishes the changed database with its CRC, as narvelle-pack does, and starts the game again on it.
+    /// Publishes the changed database with its CRC, as narvelle-pack does, and
+    /// starts the game again on it.
     void PublishAndStart(const std::function<void(GameDB&)>& change) {
         GameDB db = Json::Parse<GameDB>(Files::Read(Served("GameDB.json")));
         change(db);
@@ -39,8 +42,9 @@ protected:
         ASSERT_TRUE(stage.App().RunUntil([] { return G::Trophy()->Started(); }));
     }
 
-    /// Trophies from `first` on that pay nothing, each with its expression.
-    static void AddTrophies(GameDB& db, int first, const std::vector<std::string>& expressions) {
+    /// Trophies from `first` on, each with its expression, and with no reward but
+    /// the experience.
+    static void AddTrophies(GameDB& db, int first, const std::vector<std::string>& expressions, double exp = 0) {
         for (const std::string& expression : expressions) {
             db.Trophies.Add({.Id = first++,
                              .Name = "Trophy_1_Name",
@@ -48,7 +52,8 @@ protected:
                              .ImageName = "trophy_bronze",
                              .Expression = expression,
                              .TargetValue = 1,
-                             .InventoryId = 1});
+                             .InventoryId = 1,
+                             .ExpReward = exp});
         }
     }
 
@@ -68,7 +73,8 @@ TEST_F(PublishedDatabase, TrophiesThatAskForEachOthersRequirementsEvaluateOnlyUp
         int Count;
         int Unlocked;
     };
-    // Ten thousand exhaust the stack of an evaluator without a bound, at every start.
+    // Ten thousand exhaust the stack of an evaluator without a bound, at every
+    // start.
     for (const auto [first, count, unlocked] : {Case{1001, 3, 3}, Case{2001, 10'000, 16}}) {
         SCOPED_TRACE(count);
         PublishAndStart([&](GameDB& db) {
@@ -90,6 +96,27 @@ TEST_F(PublishedDatabase, TrophiesThatAskForEachOthersRequirementsEvaluateOnlyUp
         EXPECT_THAT(stage.TakeErrors(), IsEmpty());
         EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
     }
+}
+
+TEST_F(PublishedDatabase, AChainOfLevelUpsReachesEachLevelInOrderAndPaysItOnce) {
+    constexpr int kLevels = 10'000;
+    PublishAndStart([](GameDB& db) {
+        constexpr int kOnePoint = 100;
+        db.RewardTemplates.Add({.Id = kOnePoint, .Name = "One point", .ValueType = RewardType::Exp, .Value = 1});
+        db.PlayerLevels = {};
+        for (int level = 2; level <= kLevels + 1; ++level)
+            db.PlayerLevels.Add({.Id = level, .Trigger = "Player.Exp >= 1", .RewardTemplateId = kOnePoint});
+        AddTrophies(db, 1001, {"Player.Level"}, 1);
+    });
+    std::vector<int> reached;
+    G::Player()->OnLevelUp.Subscribe(&stage, [&](int level, const RewardList&, bool) { reached.push_back(level); });
+    stage.App().RunSeconds(2);
+
+    EXPECT_EQ(G::Player()->Level(), kLevels + 1);
+    EXPECT_EQ(G::Player()->TotalExp(), kLevels + 1);
+    EXPECT_EQ(G::Player()->Exp(), 1);
+    EXPECT_THAT(reached, testing::ElementsAre(kLevels + 1));
+    EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
 }
 
 TEST_F(PublishedDatabase, AFaultyExpressionIsReportedOnceInALineOfReadableLength) {
