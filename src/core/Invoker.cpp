@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
@@ -54,6 +55,20 @@ std::optional<Value> Evaluate(const Segment& segment, const Value& target) {
     return std::nullopt;
 }
 
+/// The evaluations under way, one inside another. Both return to their first values when the outermost ends.
+int depth = 0;
+bool isTooDeep = false;
+
+class Nesting {
+public:
+    Nesting() { ++depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    ~Nesting() {
+        if (--depth == 0) isTooDeep = false;
+    }
+};
+
 std::string TypeNameOf(const Value& target) {
     if (const auto* object = std::get_if<ObjectValue>(&target)) return TypeName(*object->Type);
     constexpr const char* kNames[] = {"G", "Boolean", "Integer", "Number", "String", "Enum", "List"};
@@ -68,10 +83,35 @@ Value Invoker::Invoke(std::string_view expression) {
 }
 
 Value Invoker::Invoke(std::string_view expression, Value& parent) {
+    Memo memo;
+    return Invoke(expression, parent, memo);
+}
+
+Value Invoker::Invoke(std::string_view expression, Memo& memo) {
+    Value parent;
+    return Invoke(expression, parent, memo);
+}
+
+Value Invoker::Invoke(std::string_view expression, Value& parent, Memo& memo) {
+    if (memo.IsTooDeep || depth == kMaxDepth) {
+        if (depth > 0) isTooDeep = true;
+        return {};
+    }
+    const Nesting nesting;
     Value target;
     for (const std::string& segment : Strings::Split(expression, ".")) {
         parent = target;
-        target = processExpression(segment, parent);
+        target = processExpression(segment, parent, memo);
+        if (isTooDeep) {
+            // Only the outermost goes too deep from wherever it starts; an inner one may be sound on its own.
+            if (depth > 1) return {};
+            memo.IsTooDeep = true;
+            if (!std::exchange(memo.IsReported, true)) {
+                Log::Error("Expression '{}' is not evaluated: it nests more than {} deep", Log::Excerpt(expression),
+                           kMaxDepth);
+            }
+            return {};
+        }
         if (std::holds_alternative<std::monostate>(target)) break;
     }
     return target;
@@ -79,13 +119,19 @@ Value Invoker::Invoke(std::string_view expression, Value& parent) {
 
 bool Invoker::AddRoot(std::string_view name, Value (*get)()) { return Roots().emplace(name, get).second; }
 
-Value Invoker::processExpression(std::string_view text, const Value& target) {
+Value Invoker::processExpression(std::string_view text, const Value& target, Memo& memo) {
     const Segment segment = ParseSegment(text);
     try {
         if (auto value = Evaluate(segment, target)) return *std::move(value);
-        Log::Error("No method '{}({})' found in object '{}'", segment.Name, segment.ArgumentText, TypeNameOf(target));
+        if (!std::exchange(memo.IsReported, true)) {
+            Log::Error("No method '{}({})' found in object '{}'", Log::Excerpt(segment.Name),
+                       Log::Excerpt(segment.ArgumentText), TypeNameOf(target));
+        }
     } catch (const std::exception& error) {
-        Log::Error("Expression '{}' failed in object '{}' : {}", text, TypeNameOf(target), error.what());
+        if (!std::exchange(memo.IsReported, true)) {
+            Log::Error("Expression '{}' failed in object '{}' : {}", Log::Excerpt(text), TypeNameOf(target),
+                       Log::Excerpt(error.what()));
+        }
     }
     return {};
 }

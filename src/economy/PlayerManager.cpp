@@ -232,9 +232,30 @@ bool PlayerManager::IsNextLevelDue() const {
 }
 
 void PlayerManager::CheckLevel() {
-    CDebug::Log("Current Exp : {}", Exp());
-    CDebug::Log("nextLevel : {}", GetNextLevel());
-    if (IsNextLevelDue()) levelUp(*GetNextLevel());
+    // A level's Exp reward asks for another check while its level-up still runs. That check waits here for its turn,
+    // so that a long chain of levels is climbed in this loop, not one call deeper for each level. One asked for while
+    // the next level's requirement is being evaluated would find that requirement busy and not met, so it is dropped.
+    if (_isCheckingLevel) {
+        if (_isLevellingUp) ++_levelChecksDue;
+        return;
+    }
+    _isCheckingLevel = true;
+    _levelChecksDue = 1;
+    try {
+        while (_levelChecksDue > 0) {
+            --_levelChecksDue;
+            CDebug::Log("Current Exp : {}", Exp());
+            CDebug::Log("nextLevel : {}", GetNextLevel());
+            if (!IsNextLevelDue()) continue;
+            _isLevellingUp = true;
+            levelUp(*GetNextLevel());
+            _isLevellingUp = false;
+        }
+    } catch (...) {
+        _isCheckingLevel = _isLevellingUp = false;
+        throw;
+    }
+    _isCheckingLevel = false;
 }
 
 void PlayerManager::levelUp(const PlayerLevel& level) {

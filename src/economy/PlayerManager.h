@@ -153,6 +153,9 @@ private:
     KeyGenerator _keyGenerator;
     IndexedList<PlayerLevel> _levels;
     LevelUpNotice _levelUpNotice;
+    bool _isCheckingLevel = false;
+    bool _isLevellingUp = false;
+    int _levelChecksDue = 0;
     bool _hasInitialValue = false;
 };
 

@@ -1,7 +1,9 @@
 #include "platform/base/Event.h"
 #include "platform/base/Json.h"
+#include "platform/base/Log.h"
 #include "platform/base/Routine.h"
 #include "platform/base/Strings.h"
+#include "platform/base/TempFolder.h"
 #include "platform/base/Time.h"
 #include "support/AppTest.h"
 
@@ -50,6 +52,8 @@ TEST(Strings, CountCutAndFoldByCharacter) {
     EXPECT_EQ(Strings::Length(text), 4u);
     EXPECT_EQ(Strings::Substring(text, 1, 2), "e\u0301語");
     EXPECT_EQ(Strings::Substring(text, 9), "");
+    EXPECT_EQ(Strings::Shorten(text, 2), "Ée\u0301…");
+    EXPECT_EQ(Strings::Shorten(text, 4), text);
     EXPECT_TRUE(Strings::EqualsIgnoreCase("ÉCLAIR", "éclair"));
 }
 
@@ -88,6 +92,24 @@ TEST(Files, NamesThatLeaveTheirFolderAreUnsafe) {
     for (const char* name : {"", "..", "../a", "/etc/a", "a/../../b", "a\\b", "a/"}) {
         EXPECT_FALSE(Files::IsSafeName(name)) << name;
     }
+}
+
+TEST(Log, AFileThatReachesItsLimitIsSetAsideAndBegunAgain) {
+    const TempFolder folder;
+    const Path file = folder / "logs/narvelle.log";
+    const Path previous = folder / "logs/narvelle.previous.log";
+    {
+        Context context;
+        context.Get<Log>().OpenFile(file);
+        const std::string line(1000, 'x');
+        for (std::uintmax_t written = 0; written < 2 * Log::kFileLimit + Log::kFileLimit / 2; written += line.size())
+            Log::Error("{}", line);
+        Log::Error("the last line");
+    }
+    EXPECT_LT(std::filesystem::file_size(file), Log::kFileLimit);
+    EXPECT_THAT(Files::Read(file), HasSubstr("the last line"));
+    EXPECT_GE(std::filesystem::file_size(previous), Log::kFileLimit);
+    EXPECT_LT(std::filesystem::file_size(previous), Log::kFileLimit + 2000);
 }
 
 using EventTest = AppTest;

@@ -63,7 +63,7 @@ ActiveItem* ActiveItemManager::GetActiveItemByName(std::string_view name) const 
     for (ActiveItem* item : _items) {
         if (Strings::EqualsIgnoreCase(item->Name(), name)) return item;
     }
-    Log::Error(kNotFound, name);
+    Log::Error(kNotFound, Log::Excerpt(name));
     return nullptr;
 }
 

@@ -27,12 +27,12 @@ ExpressionRequirement::ExpressionRequirement(const std::string& value)
 std::optional<double> ExpressionRequirement::Evaluate() const {
     // Content can write an expression that leads back to its own requirement.
     if (std::exchange(_isEvaluating, true)) return std::nullopt;
-    const Value value = Invoker::Invoke(Expression);
+    const Value value = Invoker::Invoke(Expression, _memo);
     _isEvaluating = false;
 
     const auto number = ToNumber(value);
-    if (!number && !std::holds_alternative<std::monostate>(value) && !std::exchange(_hasReportedValue, true)) {
-        Log::Error("The value of '{}' is no number", Expression);
+    if (!number && !std::holds_alternative<std::monostate>(value) && !std::exchange(_memo.IsReported, true)) {
+        Log::Error("The value of '{}' is no number", Log::Excerpt(Expression));
     }
     return number;
 }

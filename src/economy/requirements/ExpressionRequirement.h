@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Invoker.h"
 #include "economy/requirements/Requirement.h"
 
 namespace narvelle {
@@ -24,7 +25,7 @@ private:
     std::optional<double> Evaluate() const;
 
     mutable bool _isEvaluating = false;
-    mutable bool _hasReportedValue = false;
+    mutable Invoker::Memo _memo;
 };
 
 }  // namespace narvelle

@@ -2,6 +2,7 @@
 
 #include "platform/base/Context.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/Strings.h"
 
 namespace narvelle {
 
@@ -13,6 +14,8 @@ void Log::Write(LogLevel level, const std::string& text) {
         const std::string line = Format("{} {}: {}\n", DateTime::Now().ToString("HH:mm:ss.fff"), level, text);
         std::fwrite(line.data(), 1, line.size(), log->_file.get());
         std::fflush(log->_file.get());
+        log->_fileSize += line.size();
+        if (log->_fileSize >= kFileLimit) log->BeginFile();
     }
     log->OnLine.Raise(level, text);
 }
@@ -27,11 +30,24 @@ void Log::CurrentException() {
     }
 }
 
+std::string Log::Excerpt(std::string_view text) {
+    constexpr std::size_t kLength = 120;
+    return Strings::Shorten(text, kLength);
+}
+
 void Log::OpenFile(const std::filesystem::path& path) {
+    _path = path;
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
-    std::filesystem::rename(path, std::filesystem::path(path).replace_extension(".previous.log"), ignored);
-    _file.reset(std::fopen(path.c_str(), "we"));
+    BeginFile();
+}
+
+void Log::BeginFile() {
+    _file.reset();
+    std::error_code ignored;
+    std::filesystem::rename(_path, std::filesystem::path(_path).replace_extension(".previous.log"), ignored);
+    _file.reset(std::fopen(_path.c_str(), "we"));
+    _fileSize = 0;
 }
 
 }  // namespace narvelle

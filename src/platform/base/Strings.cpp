@@ -56,6 +56,12 @@ std::string Substring(std::string_view text, std::size_t first, std::size_t coun
     return std::string(text.substr(offsets[first], offsets[last] - offsets[first]));
 }
 
+std::string Shorten(std::string_view text, std::size_t count) {
+    const auto offsets = CharacterOffsets(text);
+    if (offsets.size() - 1 <= count) return std::string(text);
+    return std::string(text.substr(0, offsets[count])) + "…";
+}
+
 std::string ToLower(std::string_view text) {
     if (!IsAscii(text)) return MapCase(text, utf8proc_tolower);
     // Keys and asset names come through here by the ten thousand.

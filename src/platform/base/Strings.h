@@ -13,6 +13,9 @@ std::size_t Length(std::string_view text);
 /// The byte offset at which each character begins, followed by the text's size.
 std::vector<std::size_t> CharacterOffsets(std::string_view text);
 std::string Substring(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
+/// The first `count` characters, with "…" in place of the rest when there is more: how a log line quotes a text that
+/// it does not control.
+std::string Shorten(std::string_view text, std::size_t count);
 
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
