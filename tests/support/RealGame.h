@@ -47,6 +47,16 @@ public:
     static std::string AccountOf(const std::string& save) {
         return JsonDocument(save).Root().Find("User")->Find("UserName")->AsString();
     }
+    /// When a stored save was last written: it is stamped on every frame.
+    static double LastActiveOf(const std::string& save) {
+        const JsonDocument document(save);
+        const JsonValue statistics = *document.Root().Find("StatisticSaveList");
+        for (std::size_t index = 0; index < statistics.ElementCount(); ++index) {
+            if (statistics.Element(index).Find("Key")->AsString() == "LastActiveTime")
+                return statistics.Element(index).Find("Value")->AsNumber();
+        }
+        return 0;
+    }
     /// Whether the last start has logged that.
     bool HasLogged(std::string_view text) const {
         return Strings::Contains(Files::TryRead(LogFile()).value_or(""), text);

@@ -16,17 +16,6 @@ namespace fs = std::filesystem;
 constexpr std::size_t kKeySize = 64;
 constexpr std::string_view kKeyDamaged = "The key that protects your account on this device was damaged";
 
-/// When the save was last written: it is stamped on every frame.
-double LastActive(const std::string& save) {
-    const JsonDocument document(save);
-    const JsonValue statistics = *document.Root().Find("StatisticSaveList");
-    for (std::size_t index = 0; index < statistics.ElementCount(); ++index) {
-        if (statistics.Element(index).Find("Key")->AsString() == "LastActiveTime")
-            return statistics.Element(index).Find("Value")->AsNumber();
-    }
-    return 0;
-}
-
 void ExpectOneLineRefusal(ChildProcess& program, const std::string& about) {
     // A start that hangs would never say a word.
     if (!WaitInRealTime([&] { return !program.Output().empty(); }, 60)) program.Signal(SIGKILL);
@@ -88,9 +77,9 @@ TEST_F(PlayerFiles, ASaveKilledBeforeItsJournalIsWholeOrDamagedKeepsItsAccount) 
             const std::string save = game.StoredSave();
             if (save.empty() || RealGame::AccountOf(save).empty()) return false;
             // A second save with the account, so that the first has been folded into the main file.
-            if (!account.empty() && LastActive(save) > saved) return true;
+            if (!account.empty() && RealGame::LastActiveOf(save) > saved) return true;
             account = RealGame::AccountOf(save);
-            saved = LastActive(save);
+            saved = RealGame::LastActiveOf(save);
             return false;
         }));
         run->Signal(SIGKILL);
@@ -106,7 +95,7 @@ TEST_F(PlayerFiles, ASaveKilledBeforeItsJournalIsWholeOrDamagedKeepsItsAccount) 
         EXPECT_FALSE(game.HasLogged(R"("MessageType":"register")"));
         const std::string save = game.StoredSave();
         EXPECT_EQ(RealGame::AccountOf(save), account);
-        EXPECT_GE(LastActive(save), saved);
+        EXPECT_GE(RealGame::LastActiveOf(save), saved);
     }
 }
 

@@ -42,17 +42,6 @@ TEST(Programs, TheGameRefusesToRunWithoutADisplayOrTwice) {
     EXPECT_EQ(first->Output(), "");
 }
 
-/// When the save was last written: it is stamped on every frame.
-double LastActive(const std::string& save) {
-    const JsonDocument document(save);
-    const JsonValue statistics = *document.Root().Find("StatisticSaveList");
-    for (std::size_t index = 0; index < statistics.ElementCount(); ++index) {
-        if (statistics.Element(index).Find("Key")->AsString() == "LastActiveTime")
-            return statistics.Element(index).Find("Value")->AsNumber();
-    }
-    return 0;
-}
-
 TEST(Programs, AKillAtAnyMomentKeepsTheLastCompletedSave) {
     RealGame game;
     std::mt19937 random(Effort::Seed());
@@ -65,7 +54,7 @@ TEST(Programs, AKillAtAnyMomentKeepsTheLastCompletedSave) {
     playToTheEnd();
     const std::string firstAccount = RealGame::AccountOf(game.StoredSave());
     ASSERT_NE(firstAccount, "");
-    double lastSaved = LastActive(game.StoredSave());
+    double lastSaved = RealGame::LastActiveOf(game.StoredSave());
     for (int round = 0, rounds = Effort::Rounds(6); round < rounds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         if (round % 3 == 0) std::filesystem::remove_all(game.DataFolder() / "files");
@@ -85,8 +74,8 @@ TEST(Programs, AKillAtAnyMomentKeepsTheLastCompletedSave) {
         const std::string save = game.StoredSave();
         ASSERT_EQ(RealGame::AccountOf(save), firstAccount);
         // Never an older save than the last that was completed.
-        ASSERT_GE(LastActive(save), lastSaved);
-        lastSaved = LastActive(save);
+        ASSERT_GE(RealGame::LastActiveOf(save), lastSaved);
+        lastSaved = RealGame::LastActiveOf(save);
     }
     playToTheEnd();
     EXPECT_EQ(RealGame::AccountOf(game.StoredSave()), firstAccount);
