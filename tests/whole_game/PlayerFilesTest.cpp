@@ -150,9 +150,9 @@ TEST_F(PlayerFiles, AKeyThatCantBeReadStopsTheStartInOneLineAndIsLeftAlone) {
     std::vector<std::string> probe = asAUser;
     probe.insert(probe.end(), {"cat", Key()});
     ChildProcess canRead(probe);
-    if (canRead.Wait() == 0 || !Strings::Contains(canRead.Output(), "Permission denied")) {
-        GTEST_SKIP() << "No user here is refused the key: " << canRead.Output();
-    }
+    // User namespaces are needed here as they are for the disk tests.
+    ASSERT_NE(canRead.Wait(), 0) << canRead.Output();
+    ASSERT_THAT(canRead.Output(), HasSubstr("Permission denied"));
 
     std::vector<std::string> command = asAUser;
     for (const std::string& part : game.Command()) command.push_back(part);
