@@ -169,6 +169,32 @@ TEST_F(PackerTest, AMistakeInTheSourcesIsRefusedByFileAndRow) {
     EXPECT_FALSE(Files::Exists(Out("Bootup.json")));
 }
 
+TEST_F(PackerTest, ACachedDrawingThatIsNotAWholePictureOfItsSizeIsDrawnAgain) {
+    Write("pictures/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8.5" height="3"/>)");
+    Run();
+    const Bytes picture = Entry("ann_neutral", "ann_neutral", ".png");
+    Bytes wide;
+    for (const auto& entry : std::filesystem::directory_iterator(_options.PictureCache)) {
+        if (const Bytes png = Files::Read(entry); png.substr(16, 4) == std::string("\0\0\0\x09", 4)) wide = png;
+    }
+    ASSERT_FALSE(wide.empty()) << "the wide picture is 9 pixels wide";
+
+    const std::function<Bytes(const Bytes&)> damages[] = {
+        [](const Bytes&) { return Bytes(); },
+        [](const Bytes& png) { return png.substr(0, png.size() - 1); },
+        [](const Bytes& png) { return png.substr(0, 40); },
+        [&](const Bytes&) { return wide; },
+    };
+    for (const auto& damage : damages) {
+        for (const auto& entry : std::filesystem::directory_iterator(_options.PictureCache)) {
+            if (Files::Read(entry) == picture) Files::Write(entry, damage(picture));
+        }
+        EXPECT_EQ(Run().DrawnPictures, 1);
+        EXPECT_EQ(Entry("ann_neutral", "ann_neutral", ".png"), picture);
+    }
+    EXPECT_EQ(Run().DrawnPictures, 0);
+}
+
 TEST_F(PackerTest, ADraftOnlyWarnsOfMissingAssets) {
     Write("scripts/one.script", "Ann cross: Hello.");
     ExpectRefusal("one.script:1: no picture 'ann_cross'");
