@@ -212,6 +212,20 @@ TEST_F(PackerTest, ARefusalNamesItsSourceAndLeavesAnEarlierOutputAsItWas) {
         {"languages/EN/more.txt", "Cup = \xC0\xAF", "languages/EN/more.txt:1:7: the text is not UTF-8"},
         {"scripts/rings.txt", "Ann = ring\xED\xA0\x80", "scripts/rings.txt:1:11: the text is not UTF-8"},
         {"skins/1.css", ".a { fill: \xFF; }", "skins/1.css:1:12: the text is not UTF-8"},
+        {"bundles/circles_color/frame.xml", "<Image name=\"a\" sprite=\"ring\xFF\"/>",
+         "bundles/circles_color/frame.xml:1:29: the text is not UTF-8"},
+        {"bundles/circles_color/frame.xml", "<Object name=\"a\">\n  <Image name=\"b\" sprite=ring/>\n</Object>",
+         "bundles/circles_color/frame.xml:2: Error parsing element attribute"},
+        {"bundles/circles_color/frame.xml", "<Object name=\"a\">\n  <Image name=\"b\">words</Image>\n</Object>",
+         "bundles/circles_color/frame.xml:2: text belongs in an attribute"},
+        {"bundles/circles_color/frame.xml", "<Template>\n  <Image name=\"b\"/>\n  <Image name=\"c\"/>\n</Template>",
+         "bundles/circles_color/frame.xml:1: a template holds exactly one object"},
+        {"bundles/circles_color/frame.xml", "<Object name=\"a\">\n  <Image name=\"b\" sprite=\"rung\"/>\n</Object>",
+         "bundles/circles_color/frame.xml:2: no sprite 'rung' in the bundle 'circles_color' or the game's resources"},
+        {"bundles/circles_color/frame.xml", "<ComboMeter name=\"a\" listStarSprite=\"ring, gone\"/>",
+         "bundles/circles_color/frame.xml:1: no sprite 'gone' in the bundle 'circles_color' or the game's resources"},
+        {"bundles/s01e02c07/s01e02c07.xml", "<Object name=\"s01e02c07\">\n  <Image name=\"B-room\"/>\n</Object>",
+         "bundles/s01e02c07/s01e02c07.xml:1: a hidden-object picture needs a child without \"B-\" in its name to find"},
     };
     Run();
     for (const auto& [file, text, message] : cases) {
@@ -265,9 +279,27 @@ TEST_F(PackerTest, ACachedDrawingThatIsNotAWholePictureOfItsSizeIsDrawnAgain) {
 
 TEST_F(PackerTest, ADraftOnlyWarnsOfMissingAssets) {
     Write("scripts/one.script", "Ann cross: Hello.");
+    Write("bundles/circles_color/frame.xml", R"(<Image name="a" sprite="gone"/>)");
     ExpectRefusal("one.script:1: no picture 'ann_cross'");
     _options.IsDraft = true;
-    EXPECT_THAT(Run().Warnings, ElementsAre(HasSubstr("no picture 'ann_cross'")));
+    EXPECT_THAT(Run().Warnings, ElementsAre(HasSubstr("no picture 'ann_cross'"),
+                                            HasSubstr("frame.xml:1: no sprite 'gone' in the bundle 'circles_color'")));
+}
+
+TEST_F(PackerTest, ATemplateMayNameTheSpritesOfItsBundleAndOfTheGame) {
+    Files::Write(_options.Resources / "Sprites/Kit/star.svg", Svg(""));
+    Files::Write(_options.Resources / "Skin/frame_big/plate.svg", Svg(""));
+    Write("bundles/circles_color/frame.xml", R"(
+        <Object name="a">
+          <Image name="b" sprite="Ring"/>
+          <Image name="c" sprite="star"/>
+          <Image name="d" sprite="Sprites/Kit/star"/>
+          <Image name="e" sprite="none"/>
+          <Image name="g" sprite="plate-0"/>
+          <ComboMeter name="f" listStarSprite="ring, star"/>
+        </Object>)");
+    Write("bundles/circles_color/plate.xml", R"(<Template icon="ring"><Image name="p" sprite="$icon"/></Template>)");
+    EXPECT_THAT(Run().Warnings, ElementsAre());
 }
 
 TEST_F(PackerTest, AScriptBecomesLinkedNodesAndChoiceRows) {

@@ -7,6 +7,7 @@
 #include "pack/LanguageFile.h"
 #include "pack/OutputFolder.h"
 #include "pack/OutputNames.h"
+#include "pack/TemplateChecker.h"
 #include "pack/ZipWriter.h"
 #include "pack/database/ReferenceChecker.h"
 #include "pack/script/ScriptCompiler.h"
@@ -111,6 +112,7 @@ PackReport Pack(const PackOptions& options) {
     Database database(options.Sources / "database", options.Today);
     BundleSet bundles(options.Sources, options.Resources / "Skin");
     CompileScripts(options.Sources / "scripts", database, bundles, diagnostics);
+    CheckTemplates(bundles, options.Resources, diagnostics);
 
     const ReferenceChecker checker(database, diagnostics);
     checker.CheckIds();
