@@ -5,6 +5,7 @@
 #include "pack/SourceError.h"
 #include "pack/database/SourceDate.h"
 #include "platform/base/JsonValue.h"
+#include "platform/base/Strings.h"
 #include "platform/base/TempFolder.h"
 #include "platform/bundles/AssetBundle.h"
 
@@ -12,6 +13,7 @@ namespace narvelle::pack {
 namespace {
 
 using testing::ElementsAre;
+using testing::Eq;
 using testing::HasSubstr;
 using testing::Key;
 using testing::ThrowsMessage;
@@ -52,6 +54,22 @@ protected:
 
     void ExpectRefusal(std::string_view message) {
         EXPECT_THAT([&] { Run(); }, ThrowsMessage<SourceError>(HasSubstr(message)));
+    }
+
+    /// Every file of the output folder, by its path in it.
+    std::map<std::string, Bytes> OutputFiles() const {
+        std::map<std::string, Bytes> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(_options.Output)) {
+            if (entry.is_regular_file()) files[entry.path().lexically_relative(_options.Output)] = Files::Read(entry);
+        }
+        return files;
+    }
+
+    /// Expects the message whole, after the path of the sources, and the output of an earlier pack untouched.
+    void ExpectRefusalLeavingOutput(std::string_view message) {
+        const std::map<std::string, Bytes> before = OutputFiles();
+        EXPECT_THAT([&] { Run(); }, ThrowsMessage<SourceError>(Eq(Format("{}/{}", _options.Sources, message))));
+        EXPECT_TRUE(OutputFiles() == before) << "the output changed";
     }
 
     JsonDocument Compile(std::string_view script) {
@@ -144,7 +162,7 @@ TEST_F(PackerTest, AMistakeInTheSourcesIsRefusedByFileAndRow) {
         {"database/Votes.json", R"([{"Id": 1.5}])", "row 1: Id: expected a whole number"},
         {"database/Votes.json", R"([{"Id": 1}, {"Id": 1}])", "row 2: an earlier row has the Id 1"},
         {"database/Votes.json", R"([{"Id": 1, "Title": "Gone"}])", "row 1: no text for 'Gone'"},
-        {"database/Votes.json", "[{", "Votes.json: "},
+        {"database/Votes.json", "[{", "Votes.json:1:3: Missing a name for object member."},
         {"database/Voots.json", "[]", "Voots.json: the game has no such table"},
         {"database/VotingTickets.json", R"([{"CurrencyType": "Gold"}])", R"(expected one of "None" "Money")"},
         {"database/ChapterCharacters.json", R"([{"ChapterId": 1, "CharacterId": 2}])", "Characters has no row"},
@@ -169,11 +187,119 @@ TEST_F(PackerTest, AMistakeInTheSourcesIsRefusedByFileAndRow) {
     EXPECT_FALSE(Files::Exists(Out("Bootup.json")));
 }
 
+TEST_F(PackerTest, ARefusalNamesItsSourceAndLeavesAnEarlierOutputAsItWas) {
+    const auto languages = [](std::string_view name) {
+        return Strings::Replace(R"([{"Code": "EN", "ResourceName": "en.json"}, {"Code": "EN", "ResourceName": "#"}])",
+                                "#", name);
+    };
+    const std::array<std::string, 3> cases[] = {
+        {"pictures/zz inn copy.svg", Svg(""),
+         "pictures/zz inn copy.svg: a name may hold only letters, digits, '_', '-' and '.'"},
+        {"database/Languages.json", languages("GameDB.json"),
+         "database/Languages.json: row 2: ResourceName: two files would have the name 'GameDB.json'"},
+        {"database/Languages.json", languages("Bootup.json"),
+         "database/Languages.json: row 2: ResourceName: two files would have the name 'Bootup.json'"},
+        {"database/Languages.json", languages("one"),
+         "database/Languages.json: row 2: ResourceName: two files would have the name 'one'"},
+        {"database/Languages.json", languages("en.json"),
+         "database/Languages.json: row 2: ResourceName: two files would have the name 'en.json'"},
+        {"database/Languages.json", languages("en 2.json"),
+         "database/Languages.json: row 2: ResourceName: a name may hold only letters, digits, '_', '-' and '.'"},
+        {"database/Votes.json", "[{\"Id\": 1}\n {\"Id\": 2}]",
+         "database/Votes.json:2:2: Missing a comma or ']' after an array element."},
+        {"database/Votes.json", "[{\"Title\": \"Caf\xE9\"}]", "database/Votes.json:1:16: the text is not UTF-8"},
+        {"scripts/one.script", "# Caf\xC3\xA9\nAnn: Caf\xE9.", "scripts/one.script:2:9: the text is not UTF-8"},
+        {"languages/EN/more.txt", "Cup = \xC0\xAF", "languages/EN/more.txt:1:7: the text is not UTF-8"},
+        {"scripts/rings.txt", "Ann = ring\xED\xA0\x80", "scripts/rings.txt:1:11: the text is not UTF-8"},
+        {"skins/1.css", ".a { fill: \xFF; }", "skins/1.css:1:12: the text is not UTF-8"},
+        {"bundles/circles_color/frame.xml", "<Image name=\"a\" sprite=\"ring\xFF\"/>",
+         "bundles/circles_color/frame.xml:1:29: the text is not UTF-8"},
+        {"bundles/circles_color/frame.xml", "<Object name=\"a\">\n  <Image name=\"b\" sprite=ring/>\n</Object>",
+         "bundles/circles_color/frame.xml:2: Error parsing element attribute"},
+        {"bundles/circles_color/frame.xml", "<Object name=\"a\">\n  <Image name=\"b\">words</Image>\n</Object>",
+         "bundles/circles_color/frame.xml:2: text belongs in an attribute"},
+        {"bundles/circles_color/frame.xml", "<Template>\n  <Image name=\"b\"/>\n  <Image name=\"c\"/>\n</Template>",
+         "bundles/circles_color/frame.xml:1: a template holds exactly one object"},
+        {"bundles/circles_color/frame.xml", "<Object name=\"a\">\n  <Image name=\"b\" sprite=\"rung\"/>\n</Object>",
+         "bundles/circles_color/frame.xml:2: no sprite 'rung' in the bundle 'circles_color' or the game's resources"},
+        {"bundles/circles_color/frame.xml", "<ComboMeter name=\"a\" listStarSprite=\"ring, gone\"/>",
+         "bundles/circles_color/frame.xml:1: no sprite 'gone' in the bundle 'circles_color' or the game's resources"},
+        {"bundles/s01e02c07/s01e02c07.xml", "<Object name=\"s01e02c07\">\n  <Image name=\"B-room\"/>\n</Object>",
+         "bundles/s01e02c07/s01e02c07.xml:1: a hidden-object picture needs a child without \"B-\" in its name to find"},
+    };
+    Run();
+    for (const auto& [file, text, message] : cases) {
+        SCOPED_TRACE(message);
+        const std::optional<Bytes> original = Files::TryRead(_options.Sources / file);
+        Write(file, text);
+        ExpectRefusalLeavingOutput(message);
+        if (original) {
+            Write(file, *original);
+        } else {
+            std::filesystem::remove(_options.Sources / file);
+            std::error_code notEmpty;
+            std::filesystem::remove((_options.Sources / file).parent_path(), notEmpty);
+        }
+    }
+}
+
+TEST_F(PackerTest, AFileLargerThanTheGameReadsFromABundleIsRefused) {
+    Run();
+    Write("sounds/rain.ogg", "");
+    std::filesystem::resize_file(_options.Sources / "sounds/rain.ogg", AssetBundle::kLargestAsset + 1);
+    ExpectRefusalLeavingOutput(
+        "sounds/rain.ogg: it is larger than the 268435456 bytes that the game reads from a bundle");
+}
+
+TEST_F(PackerTest, ACachedDrawingThatIsNotAWholePictureOfItsSizeIsDrawnAgain) {
+    Write("pictures/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8.5" height="3"/>)");
+    Run();
+    const Bytes picture = Entry("ann_neutral", "ann_neutral", ".png");
+    Bytes wide;
+    for (const auto& entry : std::filesystem::directory_iterator(_options.PictureCache)) {
+        if (const Bytes png = Files::Read(entry); png.substr(16, 4) == std::string("\0\0\0\x09", 4)) wide = png;
+    }
+    ASSERT_FALSE(wide.empty()) << "the wide picture is 9 pixels wide";
+
+    const std::function<Bytes(const Bytes&)> damages[] = {
+        [](const Bytes&) { return Bytes(); },
+        [](const Bytes& png) { return png.substr(0, png.size() - 1); },
+        [](const Bytes& png) { return png.substr(0, 40); },
+        [&](const Bytes&) { return wide; },
+    };
+    for (const auto& damage : damages) {
+        for (const auto& entry : std::filesystem::directory_iterator(_options.PictureCache)) {
+            if (Files::Read(entry) == picture) Files::Write(entry, damage(picture));
+        }
+        EXPECT_EQ(Run().DrawnPictures, 1);
+        EXPECT_EQ(Entry("ann_neutral", "ann_neutral", ".png"), picture);
+    }
+    EXPECT_EQ(Run().DrawnPictures, 0);
+}
+
 TEST_F(PackerTest, ADraftOnlyWarnsOfMissingAssets) {
     Write("scripts/one.script", "Ann cross: Hello.");
+    Write("bundles/circles_color/frame.xml", R"(<Image name="a" sprite="gone"/>)");
     ExpectRefusal("one.script:1: no picture 'ann_cross'");
     _options.IsDraft = true;
-    EXPECT_THAT(Run().Warnings, ElementsAre(HasSubstr("no picture 'ann_cross'")));
+    EXPECT_THAT(Run().Warnings, ElementsAre(HasSubstr("no picture 'ann_cross'"),
+                                            HasSubstr("frame.xml:1: no sprite 'gone' in the bundle 'circles_color'")));
+}
+
+TEST_F(PackerTest, ATemplateMayNameTheSpritesOfItsBundleAndOfTheGame) {
+    Files::Write(_options.Resources / "Sprites/Kit/star.svg", Svg(""));
+    Files::Write(_options.Resources / "Skin/frame_big/plate.svg", Svg(""));
+    Write("bundles/circles_color/frame.xml", R"(
+        <Object name="a">
+          <Image name="b" sprite="Ring"/>
+          <Image name="c" sprite="star"/>
+          <Image name="d" sprite="Sprites/Kit/star"/>
+          <Image name="e" sprite="none"/>
+          <Image name="g" sprite="plate-0"/>
+          <ComboMeter name="f" listStarSprite="ring, star"/>
+        </Object>)");
+    Write("bundles/circles_color/plate.xml", R"(<Template icon="ring"><Image name="p" sprite="$icon"/></Template>)");
+    EXPECT_THAT(Run().Warnings, ElementsAre());
 }
 
 TEST_F(PackerTest, AScriptBecomesLinkedNodesAndChoiceRows) {

@@ -60,6 +60,7 @@ void BundleSet::AddMixed(const Path& folder) {
 }
 
 void BundleSet::AddSkin(const Path& styleSheet, const Path& skinDrawings) {
+    ReadText(styleSheet);  // the renderer would take what it can of a sheet that is not UTF-8, without a word
     const std::string story = AssetName(styleSheet);
     for (const Path& folder : FoldersIn(skinDrawings)) {
         const std::string name = Format("{}-{}", BundleName(folder), story);

@@ -6,22 +6,14 @@
 #include <vector>
 
 #include "content/Manifests.h"
+#include "pack/OutputNames.h"
 #include "pack/SourceError.h"
 #include "platform/base/Json.h"
 
 namespace narvelle::pack {
 namespace {
 
-constexpr const char* kBootManifest = "Bootup.json";
-constexpr const char* kResourceManifest = "ProjectResource.json";
-
 std::string CrcText(const Bytes& bytes) { return fmt::format("{:08x}", Crc32(bytes)); }
-
-/// Whether the name can stand as it is both in a folder and in an address.
-bool IsPlainName(std::string_view name) {
-    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; };
-    return Files::IsSafeName(name) && std::ranges::all_of(name, isPlain);
-}
 
 std::vector<ResourceFile> ListedIn(const Path& manifest) {
     try {
@@ -37,7 +29,7 @@ OutputFolder::OutputFolder(const Path& root, std::string platform)
     : _folder(root / platform), _platform(std::move(platform)) {}
 
 void OutputFolder::Publish(const std::string& name, const Bytes& bytes) {
-    if (!IsPlainName(name)) throw SourceError(name, "a name may hold only letters, digits, '_', '-' and '.'");
+    if (!IsPlainName(name)) throw SourceError(name, "{}", kPlainNameRule);
     if (name == kBootManifest || name == kResourceManifest || !_crcByName.emplace(name, CrcText(bytes)).second) {
         throw SourceError(name, "two files would have this name");
     }

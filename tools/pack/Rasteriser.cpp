@@ -4,10 +4,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <future>
 #include <set>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "pack/SourceError.h"
+#include "platform/base/Strings.h"
 
 namespace narvelle::pack {
 namespace {
@@ -62,6 +65,75 @@ std::string Fingerprint(const Drawing& drawing) {
     return sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
 }
 
+struct PixelSize {
+    std::uint32_t Width = 0;
+    std::uint32_t Height = 0;
+};
+
+/// A length of the SVG's root in pixels, as the renderer rounds it up; nothing for a share of a window.
+std::optional<std::uint32_t> Pixels(std::string_view length) {
+    constexpr std::pair<std::string_view, double> kUnits[] = {{"px", 1},         {"in", 96},        {"cm", 96 / 2.54},
+                                                              {"mm", 96 / 25.4}, {"pt", 96.0 / 72}, {"pc", 16}};
+    double scale = 1;
+    for (const auto& [unit, pixels] : kUnits) {
+        if (length.ends_with(unit)) {
+            length.remove_suffix(unit.size());
+            scale = pixels;
+            break;
+        }
+    }
+    const auto number = Parse<double>(Strings::Trim(length));
+    if (!number || !(*number > 0)) return std::nullopt;
+    return static_cast<std::uint32_t>(std::ceil(*number * scale));
+}
+
+/// The size of the picture that the renderer makes of the SVG: its width and height, or else its view box.
+std::optional<PixelSize> SizeOf(const Path& svg) {
+    pugi::xml_document document;
+    if (!document.load_file(svg.c_str())) return std::nullopt;
+    const pugi::xml_node root = document.document_element();
+    const pugi::xml_attribute width = root.attribute("width");
+    const pugi::xml_attribute height = root.attribute("height");
+    if (width || height) {
+        const auto x = Pixels(width.value());
+        const auto y = Pixels(height.value());
+        return x && y ? std::optional<PixelSize>({*x, *y}) : std::nullopt;
+    }
+    const std::vector<std::string> box = Strings::Words(Strings::Replace(root.attribute("viewBox").value(), ",", " "));
+    if (box.size() != 4) return std::nullopt;
+    const auto x = Pixels(box[2]);
+    const auto y = Pixels(box[3]);
+    return x && y ? std::optional<PixelSize>({*x, *y}) : std::nullopt;
+}
+
+std::uint32_t BigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes.substr(0, 4)) value = value << 8 | byte;
+    return value;
+}
+
+/// Whether the file is a PNG of that size with every chunk whole, up to its end: not one left empty or cut short.
+bool IsWholePng(const Path& file, std::optional<PixelSize> size) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    const std::optional<Bytes> png = Files::TryRead(file);
+    if (!png || !png->starts_with(kSignature)) return false;
+    std::string_view rest = std::string_view(*png).substr(kSignature.size());
+    for (bool isFirst = true; rest.size() >= 12; isFirst = false) {
+        const std::uint32_t length = BigEndian(rest);
+        if (length > rest.size() - 12) return false;
+        const std::string_view type = rest.substr(4, 4);
+        const std::string_view data = rest.substr(8, length);
+        if (Crc32(rest.substr(4, 4 + length)) != BigEndian(rest.substr(8 + length))) return false;
+        if (isFirst && (type != "IHDR" || length < 8)) return false;
+        if (isFirst && size && (BigEndian(data) != size->Width || BigEndian(data.substr(4)) != size->Height)) {
+            return false;
+        }
+        rest.remove_prefix(12 + length);
+        if (type == "IEND") return rest.empty();
+    }
+    return false;
+}
+
 bool RunToSuccess(std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -100,7 +172,7 @@ Rasteriser::Rasteriser(Path cache) : _cache(std::move(cache)) {
 
 Path Rasteriser::Request(const Drawing& drawing) {
     const Path png = _cache / (Fingerprint(drawing) + ".png");
-    if (!Files::Exists(png)) _pending.emplace(png, drawing);
+    if (!IsWholePng(png, SizeOf(drawing.Svg))) _pending.emplace(png, drawing);
     return png;
 }
 

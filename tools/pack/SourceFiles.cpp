@@ -1,5 +1,7 @@
 #include "pack/SourceFiles.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
 
 #include "pack/SourceError.h"
@@ -20,7 +22,38 @@ std::vector<Path> List(const Path& folder, Filter wanted) {
     return found;
 }
 
+/// Where the first byte is that does not belong to a UTF-8 character, or npos.
+std::size_t FirstFault(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        utf8proc_int32_t character = 0;
+        const auto size = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at),
+                                           static_cast<utf8proc_ssize_t>(text.size() - at), &character);
+        if (size <= 0) return at;
+        at += static_cast<std::size_t>(size);
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
+
+std::string ReadText(const Path& file) {
+    std::string text = Files::Read(file);
+    if (const std::size_t fault = FirstFault(text); fault != std::string_view::npos) {
+        throw SourceError(AtColumn(file, text, fault), "the text is not UTF-8");
+    }
+    return text;
+}
+
+std::string AtColumn(const Path& file, std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, std::min(offset, text.size()));
+    const std::string_view line = before.substr(before.rfind('\n') + 1);  // npos + 1 is 0
+    const auto isFirstByte = [](unsigned char c) { return (c & 0xC0) != 0x80; };
+    return Format("{}:{}:{}", file, LineAt(text, offset), std::ranges::count_if(line, isFirstByte) + 1);
+}
+
+int LineAt(std::string_view text, std::size_t offset) {
+    return static_cast<int>(std::ranges::count(text.substr(0, std::min(offset, text.size())), '\n')) + 1;
+}
 
 std::vector<Path> FoldersIn(const Path& folder) {
     return List<std::filesystem::directory_iterator>(folder, [](const auto& entry) { return entry.is_directory(); });
@@ -49,7 +82,7 @@ std::vector<SourceLine> MeaningfulLines(std::string_view text) {
 
 std::vector<KeyValueLine> ReadKeyValues(const Path& file) {
     std::vector<KeyValueLine> entries;
-    for (const SourceLine& line : MeaningfulLines(Files::Read(file))) {
+    for (const SourceLine& line : MeaningfulLines(ReadText(file))) {
         const std::string where = AtLine(file, line.Number);
         const auto [key, value] = Strings::Cut(line.Text, "=");
         if (key.empty() || key.size() == line.Text.size()) throw SourceError(where, "expected 'key = value'");

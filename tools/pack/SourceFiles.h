@@ -13,6 +13,14 @@ std::vector<Path> FoldersIn(const Path& folder);
 /// The files with that extension, in sub-folders too.
 std::vector<Path> FilesUnder(const Path& folder, std::string_view extension);
 
+/// The file's text. Refuses one that is not UTF-8, naming the line and column of the first fault.
+std::string ReadText(const Path& file);
+
+/// "file:line:column" of the byte at `offset` of the file's text, with columns counted by character.
+std::string AtColumn(const Path& file, std::string_view text, std::size_t offset);
+/// The number of the line that holds the byte at `offset`, from 1.
+int LineAt(std::string_view text, std::size_t offset);
+
 /// The name under which the game asks for the file's content: lower case, without the extension.
 std::string AssetName(const Path& file);
 

@@ -79,6 +79,9 @@ std::optional<JsonValue> JsonValue::Find(std::string_view name) const {
     return std::nullopt;
 }
 
+JsonSyntaxError::JsonSyntaxError(std::string problem, std::size_t offset)
+    : JsonError(Format("{} (at byte {})", problem, offset)), Problem(std::move(problem)), Offset(offset) {}
+
 struct JsonDocument::Tree {
     rapidjson::Document Document;
 };
@@ -89,8 +92,7 @@ JsonDocument::JsonDocument(std::string_view text) : _tree(std::make_unique<Tree>
     const auto& document = _tree->Document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(
         text.data(), text.size());
     if (document.HasParseError()) {
-        throw JsonError(Format("{} (at byte {})", rapidjson::GetParseError_En(document.GetParseError()),
-                               document.GetErrorOffset()));
+        throw JsonSyntaxError(rapidjson::GetParseError_En(document.GetParseError()), document.GetErrorOffset());
     }
 }
 

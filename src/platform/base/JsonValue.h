@@ -15,6 +15,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Text that is not JSON at all. The message gives the byte; a reader that has the file can say line and column.
+class JsonSyntaxError : public JsonError {
+public:
+    JsonSyntaxError(std::string problem, std::size_t offset);
+
+    std::string Problem;
+    std::size_t Offset;
+};
+
 /// A view of one value in a `JsonDocument`. Numbers, flags and texts read as one another where that loses nothing;
 /// anything else throws a `JsonError`.
 class JsonValue {

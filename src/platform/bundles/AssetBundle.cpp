@@ -5,12 +5,6 @@
 #include "platform/base/Format.h"
 
 namespace narvelle {
-namespace {
-
-/// An entry's stated size is not to be trusted with the memory.
-constexpr zip_uint64_t kLargestAsset = 256 << 20;
-
-}  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(const Path& file, bool checked) {
     return std::shared_ptr<AssetBundle>(new AssetBundle(file, checked));

@@ -78,12 +78,22 @@ Row ReadRow(JsonValue json, const TableSchema& table, const std::string& where, 
     return row;
 }
 
+/// Names the line and column of a syntax error.
+JsonDocument ReadDocument(const Path& file) {
+    const std::string text = ReadText(file);
+    try {
+        return JsonDocument(text);
+    } catch (const JsonSyntaxError& error) {
+        throw SourceError(AtColumn(file, text, error.Offset), "{}", error.Problem);
+    }
+}
+
 std::vector<Row> ReadTable(const Path& file, DateTime today) try {
     const TableSchema* table = Named(Schema(), file.stem().string());
     if (!table) throw SourceError(file.string(), "the game has no such table");
     if (table->Name == "ChapterChoices") throw SourceError(file.string(), "this table is made from the scripts");
 
-    const JsonDocument document(Files::Read(file));
+    const JsonDocument document = ReadDocument(file);
     const JsonValue root = document.Root();
     if (table->IsSingle) return {ReadRow(root, *table, file.string(), today)};
 
