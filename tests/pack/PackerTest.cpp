@@ -339,6 +339,19 @@ TEST_F(PackingOver, AKilledFullOrRefusedPackLeavesTheOldPublicationOrTheNewWhole
     }
 }
 
+TEST_F(PackingOver, TheNewPublicationSharesEachFileThatDidNotChangeWithTheOld) {
+    _options.Output = _folder / "again";
+    PutTheOldBack();
+    // Just before the new publication takes the old one's place.
+    EXPECT_EXIT(PackAndGetKilledAtStep(_steps - 1), testing::KilledBySignal(SIGKILL), "");
+    const Path next = _options.Output / ".Android.next";
+    EXPECT_TRUE(Contents(next) == _new) << "unlike the new in " << Differing(Contents(next), _new);
+    for (const auto& [file, bytes] : _new) {
+        const bool isUnchanged = _old.contains(file) && _old.at(file) == bytes;
+        EXPECT_EQ(std::filesystem::equivalent(next / file, Out(file)), isUnchanged) << file;
+    }
+}
+
 TEST_F(PackingOver, WhereFoldersCantBeSwappedTheOldPublicationIsMovedAsideAndTheNewOneInAndAKillBetweenIsMended) {
     int gaps = 0;
     // One step more: between the two moves.
