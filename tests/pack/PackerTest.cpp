@@ -199,6 +199,21 @@ void FillAllBut(const Path& folder, std::size_t spared) {
     std::filesystem::resize_file(filler, size > spared ? size - spared : 0);
 }
 
+TEST_F(PackerTest, AServedFolderThatIsALinkStaysOneAndWhatItLeadsToIsPublishedAnew) {
+    const Path served = _options.Output / "Android";
+    const Path target = _folder / "web/android";
+    std::filesystem::create_directories(target);
+    std::filesystem::create_directories(_options.Output);
+    std::filesystem::create_directory_symlink(target, served);
+    Run();
+    Write("pictures/_parts.svg", Svg(R"(<rect id="box" width="4" height="4" fill="blue"/>)"));
+    EXPECT_EQ(Run().ChangedFiles, 3);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(served));
+    EXPECT_EQ(FollowTheManifests().at("ann_neutral"), Files::Read(target / "ann_neutral"));
+    EXPECT_THAT(Names(_folder / "web"), ElementsAre("android"));
+}
+
 /// An author packs changed sources into the folder that players download from, over the older publication there.
 class PackingOver : public PackerTest {
 protected:
