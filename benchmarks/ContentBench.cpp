@@ -9,6 +9,7 @@
 #include "core/G.h"
 #include "core/GameUtil.h"
 #include "core/engine/GameEngine.h"
+#include "pack/Packer.h"
 #include "platform/base/TempFolder.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Application.h"
@@ -202,6 +203,47 @@ void FirstFetchOfEachCachedBundle(benchmark::State& state) {
                         "x");
 }
 BENCHMARK(FirstFetchOfEachCachedBundle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The sample packed over its own publication with one line of a script changed, against packed over it unchanged: the
+/// new publication shares every file but the script's bundle and the manifests with the old one, and copies none.
+void RepackTheSampleWithOneScriptLineChanged(benchmark::State& state) {
+    constexpr int kPacks = 10;
+    const TempFolder folder;
+    const auto recursive = std::filesystem::copy_options::recursive;
+    std::filesystem::copy(NARVELLE_SOURCE_FOLDER "/sample", folder / "sources", recursive);
+    std::filesystem::copy(Files::InstallFolder() / "content", folder / "content", recursive);
+    const pack::PackOptions options{
+        .Sources = folder / "sources",
+        .Output = folder / "content",
+        .Resources = NARVELLE_SOURCE_FOLDER "/resources",
+        .Today = *DateTime::ParseExact(DateTime::Now().ToString("yyyy-MM-dd"), "yyyy-MM-dd")};
+    const Path script = folder / "sources/scripts/starfall/s07e01c01_delivery.script";
+    const std::string text = Files::Read(script);
+    const std::string line = "That was the plan.";
+    if (text.find(line) == std::string::npos) state.SkipWithError("The script has no such line");
+    pack::Pack(options);
+
+    double changed = INFINITY;
+    double unchanged = INFINITY;
+    for (auto _ : state) {
+        for (int round = 0; round < kPacks; ++round) {
+            pack::PackReport report;
+            unchanged = std::min(unchanged, Milliseconds([&] { report = pack::Pack(options); }));
+            if (report.ChangedFiles != 0) state.SkipWithError("An unchanged pack wrote a file");
+            std::string edited = text;
+            if (round % 2 == 0) edited.replace(edited.find(line), line.size(), "That was the plan, once.");
+            Files::Write(script, edited);
+            changed = std::min(changed, Milliseconds([&] { report = pack::Pack(options); }));
+            // The bundle and the two manifests.
+            if (report.ChangedFiles != 3) state.SkipWithError("The changed pack did not write three files");
+        }
+    }
+    state.counters["changed_ms"] = changed;
+    state.counters["unchanged_ms"] = unchanged;
+    bench::FigureTarget("Repacking the sample with one script line changed, against unchanged", changed / unchanged, 3,
+                        "x");
+}
+BENCHMARK(RepackTheSampleWithOneScriptLineChanged)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace narvelle

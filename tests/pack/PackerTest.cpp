@@ -1,13 +1,26 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+#include <csignal>
+#include <cstddef>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <set>
 
 #include "pack/Packer.h"
 #include "pack/SourceError.h"
 #include "pack/database/SourceDate.h"
+#include "platform/base/FileLock.h"
 #include "platform/base/JsonValue.h"
 #include "platform/base/Strings.h"
 #include "platform/base/TempFolder.h"
 #include "platform/bundles/AssetBundle.h"
+#include "support/PrivateMounts.h"
 
 namespace narvelle::pack {
 namespace {
@@ -22,6 +35,17 @@ auto IsPng() { return testing::StartsWith("\x89PNG"); }
 
 std::string Svg(std::string_view body) {
     return Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">{}</svg>)", body);
+}
+
+std::string TextAt(JsonValue object, std::string_view key) { return object.Find(key).value().AsString(); }
+
+/// Every file under the folder, by its path there.
+std::map<std::string, Bytes> Contents(const Path& folder) {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = Files::Read(entry);
+    }
+    return files;
 }
 
 /// The smallest content that has a script: one announced story with one chapter and one speaker.
@@ -57,10 +81,22 @@ protected:
     }
 
     /// Every file of the output folder, by its path in it.
-    std::map<std::string, Bytes> OutputFiles() const {
+    std::map<std::string, Bytes> OutputFiles() const { return Contents(_options.Output); }
+
+    /// Every file that the manifests list, by name, each of which is there and has its listed CRC.
+    std::map<std::string, Bytes> FollowTheManifests() const {
+        const auto follow = [&](JsonValue entry) {
+            const Bytes bytes = Files::TryRead(_options.Output / TextAt(entry, "URL")).value_or("");
+            EXPECT_EQ(TextAt(entry, "URL"), "Android/" + TextAt(entry, "FileName"));
+            EXPECT_EQ(TextAt(entry, "CRC32"), fmt::format("{:08x}", Crc32(bytes))) << TextAt(entry, "URL");
+            return bytes;
+        };
+        const JsonDocument boot(Files::Read(Out("Bootup.json")));
+        const JsonDocument manifest(follow(boot.Root().Find("ProjectResource").value()));
+        const JsonValue entries = manifest.Root().Find("ResourceFiles").value();
         std::map<std::string, Bytes> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(_options.Output)) {
-            if (entry.is_regular_file()) files[entry.path().lexically_relative(_options.Output)] = Files::Read(entry);
+        for (std::size_t i = 0; i < entries.ElementCount(); ++i) {
+            files[TextAt(entries.Element(i), "FileName")] = follow(entries.Element(i));
         }
         return files;
     }
@@ -86,23 +122,9 @@ protected:
                          .Today = DateTime(2030, 12, 30)};
 };
 
-std::string TextAt(JsonValue object, std::string_view key) { return object.Find(key).value().AsString(); }
-
 TEST_F(PackerTest, TheManifestsLeadToEveryFileAndGiveItsCrc) {
     EXPECT_THAT(Run().Warnings, ElementsAre());
-    const auto follow = [&](JsonValue entry) {
-        const Bytes bytes = Files::Read(_options.Output / TextAt(entry, "URL"));
-        EXPECT_EQ(TextAt(entry, "URL"), "Android/" + TextAt(entry, "FileName"));
-        EXPECT_EQ(TextAt(entry, "CRC32"), fmt::format("{:08x}", Crc32(bytes)));
-        return bytes;
-    };
-    const JsonDocument boot(Files::Read(Out("Bootup.json")));
-    const JsonDocument manifest(follow(boot.Root().Find("ProjectResource").value()));
-    const JsonValue entries = manifest.Root().Find("ResourceFiles").value();
-    std::map<std::string, Bytes> files;
-    for (std::size_t i = 0; i < entries.ElementCount(); ++i) {
-        files[TextAt(entries.Element(i), "FileName")] = follow(entries.Element(i));
-    }
+    std::map<std::string, Bytes> files = FollowTheManifests();
 
     EXPECT_THAT(files, ElementsAre(Key("GameDB.json"), Key("ann_neutral"), Key("atlas_inventoryitem"),
                                    Key("circles_color"), Key("en.json"), Key("one")));
@@ -116,9 +138,13 @@ TEST_F(PackerTest, TheManifestsLeadToEveryFileAndGiveItsCrc) {
 TEST_F(PackerTest, TheSameSourcesGiveTheSameBytesAndOnlyChangesAreRedone) {
     Run();
     const Bytes boot = Files::Read(Out("Bootup.json"));
+    int steps = 0;
+    _options.BeforeEachStep = [&] { ++steps; };
     const PackReport again = Run();
     EXPECT_EQ(again.ChangedFiles, 0);
     EXPECT_EQ(again.DrawnPictures, 0);
+    EXPECT_EQ(steps, 0) << "nothing is made anew, nor put in place";
+    _options.BeforeEachStep = nullptr;
 
     _options.Output = _folder / "elsewhere";
     _options.PictureCache = _folder / "other cache";
@@ -141,6 +167,231 @@ TEST_F(PackerTest, ABundleGoesWithItsSourceButOtherFilesStay) {
     Run();
     EXPECT_FALSE(Files::Exists(Out("rain")));
     EXPECT_TRUE(Files::Exists(Out("index.html")));
+}
+
+std::vector<std::string> Names(const Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+/// The files that one has and the other lacks or holds with other bytes.
+std::string Differing(const std::map<std::string, Bytes>& one, const std::map<std::string, Bytes>& other) {
+    std::set<std::string> names;
+    for (const auto& [file, bytes] : one) {
+        if (!other.contains(file) || other.at(file) != bytes) names.insert(file);
+    }
+    for (const auto& [file, bytes] : other) {
+        if (!one.contains(file)) names.insert(file);
+    }
+    return testing::PrintToString(names);
+}
+
+/// Leaves that many bytes of the disk free, and the rest to the file "filler" in the folder.
+void FillAllBut(const Path& folder, std::size_t spared) {
+    const Path filler = folder / "filler";
+    const Bytes page(4096, 'x');
+    std::ofstream stream(filler, std::ios::binary);
+    std::size_t size = 0;
+    while (stream.write(page.data(), page.size()) && stream.flush()) size += page.size();
+    stream.close();
+    std::filesystem::resize_file(filler, size > spared ? size - spared : 0);
+}
+
+TEST_F(PackerTest, AServedFolderThatIsALinkStaysOneAndWhatItLeadsToIsPublishedAnew) {
+    const Path served = _options.Output / "Android";
+    const Path target = _folder / "web/android";
+    std::filesystem::create_directories(target);
+    std::filesystem::create_directories(_options.Output);
+    std::filesystem::create_directory_symlink(target, served);
+    Run();
+    Write("pictures/_parts.svg", Svg(R"(<rect id="box" width="4" height="4" fill="blue"/>)"));
+    EXPECT_EQ(Run().ChangedFiles, 3);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(served));
+    EXPECT_EQ(FollowTheManifests().at("ann_neutral"), Files::Read(target / "ann_neutral"));
+    EXPECT_THAT(Names(_folder / "web"), ElementsAre("android"));
+}
+
+/// An author packs changed sources into the folder that players download from, over the older publication there.
+class PackingOver : public PackerTest {
+protected:
+    void SetUp() override {
+        Write("sounds/rain.ogg", "drip");
+        Run();
+        Files::Write(Out("index.html"), "mine");
+        _old = Contents(Out(""));
+        std::filesystem::copy(_options.Output, _folder / "old", std::filesystem::copy_options::recursive);
+
+        // A picture drawn anew, a sound gone and another added, and a row changed.
+        Write("pictures/_parts.svg", Svg(R"(<rect id="box" width="4" height="4" fill="blue"/>)"));
+        std::filesystem::remove(_options.Sources / "sounds/rain.ogg");
+        Write("sounds/wind.ogg", "whoosh");
+        Write("database/Characters.json", R"([{"Id": 1, "FirstName": "Ann", "LastName": "Vey"}])");
+        _options.BeforeEachStep = [this] { ++_steps; };
+        Run();
+        _options.BeforeEachStep = nullptr;
+        _new = Contents(Out(""));
+        ASSERT_NE(_new, _old);
+    }
+
+    /// Puts the older publication into the output folder, which is empty.
+    void PutTheOldBack() const {
+        for (const auto& [file, bytes] : Contents(_folder / "old")) Files::Write(_options.Output / file, bytes);
+    }
+
+    /// In a child process, which is killed at that step of the pack, if any, and whose file system may be one that
+    /// can't swap two folders.
+    void PackAndGetKilledAtStep(int step, bool canSwapFolders = true) {
+        if (!canSwapFolders) RefuseToSwapFolders();
+        _options.BeforeEachStep = [step, count = 0]() mutable {
+            if (++count == step) std::raise(SIGKILL);
+        };
+        Run();
+        std::exit(EXIT_SUCCESS);
+    }
+
+    /// Has the kernel refuse to swap two folders, as on a file system that can't.
+    static void RefuseToSwapFolders() {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])),
+            BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, RENAME_EXCHANGE, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{.len = std::size(filter), .filter = filter};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+            std::abort();
+        }
+    }
+
+    /// Whole as the manifests have it, and either the older publication or the new one.
+    void ExpectTheOldOrTheNew(bool onlyTheOld) const {
+        const auto listed = FollowTheManifests();
+        const auto files = Contents(Out(""));
+        EXPECT_TRUE(files == _old || (files == _new && !onlyTheOld))
+            << "unlike the old in " << Differing(files, _old) << ", unlike the new in " << Differing(files, _new);
+        EXPECT_EQ(files.at("index.html"), "mine");
+        EXPECT_EQ(listed.size() + 3, files.size()) << "the manifests and index.html besides";
+    }
+
+    std::map<std::string, Bytes> _old;
+    std::map<std::string, Bytes> _new;
+    int _steps = 0;
+};
+
+TEST_F(PackingOver, AKilledFullOrRefusedPackLeavesTheOldPublicationOrTheNewWholeAndTheNextPackMendsIt) {
+    struct Case {
+        std::string Name;
+        std::function<void(const Path& disk)> Fail;
+        std::function<void(const Path& disk)> Mend = [](const Path&) {};
+        bool LeavesOnlyTheOld = true;
+    };
+    std::vector<Case> cases;
+    for (int step = 1; step <= _steps; ++step) {
+        cases.push_back({.Name = Format("killed at step {} of {}", step, _steps),
+                         .Fail =
+                             [this, step](const Path&) {
+                                 EXPECT_EXIT(PackAndGetKilledAtStep(step), testing::KilledBySignal(SIGKILL), "");
+                             },
+                         .LeavesOnlyTheOld = false});
+    }
+    for (const std::size_t spared : {0, 4096, 8192}) {
+        cases.push_back({.Name = Format("a full disk with {} bytes to spare", spared),
+                         .Fail =
+                             [this, spared](const Path& disk) {
+                                 FillAllBut(disk, spared);
+                                 EXPECT_THAT([&] { Run(); }, ThrowsMessage<std::exception>(HasSubstr("No space left")));
+                             },
+                         .Mend = [](const Path& disk) { std::filesystem::remove(disk / "filler"); }});
+    }
+    cases.push_back({.Name = "another pack under way", .Fail = [&](const Path&) {
+                         const FileLock other(_options.Output);
+                         EXPECT_THAT([&] { Run(); }, ThrowsMessage<FileError>(HasSubstr("another pack")));
+                     }});
+    const std::string languages = R"([{"Code": "EN", "ResourceName": "en.json"}])";
+    cases.push_back({.Name = "a refusal",
+                     .Fail =
+                         [&](const Path&) {
+                             Write("database/Languages.json", R"([{"Code": "EN", "ResourceName": "GameDB.json"}])");
+                             ExpectRefusal("GameDB.json");
+                         },
+                     .Mend = [&](const Path&) { Write("database/Languages.json", languages); }});
+    cases.push_back({.Name = "a source that can't be read once the writing has begun",
+                     .Fail =
+                         [&](const Path&) {
+                             _options.BeforeEachStep = [&] {
+                                 std::filesystem::remove(_options.Sources / "sounds/wind.ogg");
+                             };
+                             EXPECT_THAT([&] { Run(); }, ThrowsMessage<FileError>(HasSubstr("wind.ogg")));
+                             _options.BeforeEachStep = nullptr;
+                         },
+                     .Mend = [&](const Path&) { Write("sounds/wind.ogg", "whoosh"); }});
+
+    const Path mountPoint = _folder / "disk";
+    std::filesystem::create_directories(mountPoint);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const PrivateMounts disk(Format("mount -t tmpfs -o size=1m tmpfs '{}'", mountPoint));
+        const Path root = disk.SeenFromHere(mountPoint);
+        _options.Output = root / "out";
+        PutTheOldBack();
+
+        each.Fail(root);
+        ExpectTheOldOrTheNew(each.LeavesOnlyTheOld);
+        if (each.LeavesOnlyTheOld) {
+            EXPECT_THAT(Names(_options.Output), ElementsAre("Android")) << "a failure leaves no folder behind";
+        }
+
+        each.Mend(root);
+        Run();
+        const auto mended = Contents(Out(""));
+        EXPECT_TRUE(mended == _new) << "unlike the new in " << Differing(mended, _new);
+        EXPECT_THAT(Names(_options.Output), ElementsAre("Android")) << "what the failed pack left is cleared";
+    }
+}
+
+TEST_F(PackingOver, TheNewPublicationSharesEachFileThatDidNotChangeWithTheOld) {
+    _options.Output = _folder / "again";
+    PutTheOldBack();
+    // Just before the new publication takes the old one's place.
+    EXPECT_EXIT(PackAndGetKilledAtStep(_steps - 1), testing::KilledBySignal(SIGKILL), "");
+    const Path next = _options.Output / ".Android.next";
+    EXPECT_TRUE(Contents(next) == _new) << "unlike the new in " << Differing(Contents(next), _new);
+    for (const auto& [file, bytes] : _new) {
+        const bool isUnchanged = _old.contains(file) && _old.at(file) == bytes;
+        EXPECT_EQ(std::filesystem::equivalent(next / file, Out(file)), isUnchanged) << file;
+    }
+}
+
+TEST_F(PackingOver, WhereFoldersCantBeSwappedTheOldPublicationIsMovedAsideAndTheNewOneInAndAKillBetweenIsMended) {
+    int gaps = 0;
+    // One step more: between the two moves.
+    for (int step = 0; step <= _steps + 1; ++step) {
+        SCOPED_TRACE(step ? Format("killed at step {}", step) : "not killed");
+        _options.Output = _folder / Format("out{}", step);
+        PutTheOldBack();
+        if (step) {
+            EXPECT_EXIT(PackAndGetKilledAtStep(step, false), testing::KilledBySignal(SIGKILL), "");
+        } else {
+            EXPECT_EXIT(PackAndGetKilledAtStep(step, false), testing::ExitedWithCode(0), "");
+            EXPECT_THAT(Names(_options.Output), ElementsAre("Android"));
+        }
+        if (std::filesystem::exists(Out(""))) {
+            ExpectTheOldOrTheNew(false);
+        } else {
+            ++gaps;
+        }
+
+        Run();
+        const auto mended = Contents(Out(""));
+        EXPECT_TRUE(mended == _new) << "unlike the new in " << Differing(mended, _new);
+        EXPECT_THAT(Names(_options.Output), ElementsAre("Android"));
+    }
+    EXPECT_EQ(gaps, 1);
 }
 
 TEST_F(PackerTest, EachStyleSheetColoursItsOwnSkin) {

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "platform/base/Format.h"
+#include "support/PrivateMounts.h"
 #include "support/RealGame.h"
 
 namespace narvelle {
@@ -10,31 +11,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-/// Mounts of a namespace of their own, which a shell line sets up and which last as long as this object. A user
-/// namespace lets anyone make them.
-class PrivateMounts {
-public:
-    explicit PrivateMounts(const std::string& setUp)
-        : _keeper({"unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
-                   setUp + " && echo ready && exec sleep 1000"}) {
-        EXPECT_TRUE(WaitInRealTime([&] { return !_keeper.Output().empty(); }, 30));
-        EXPECT_EQ(_keeper.Output(), "ready\n");
-    }
-
-    /// The command, to be run in there.
-    std::vector<std::string> Inside(std::vector<std::string> command) const {
-        const std::vector<std::string> enter = {
-            "nsenter", "--target", ToText(_keeper.Id()), "--user", "--mount", "--preserve-credentials", "--"};
-        command.insert(command.begin(), enter.begin(), enter.end());
-        return command;
-    }
-    /// Where a path in there is seen from here.
-    Path SeenFromHere(const Path& path) const { return Format("/proc/{}/root{}", _keeper.Id(), path); }
-
-private:
-    ChildProcess _keeper;
-};
 
 class Disk : public testing::Test {
 protected:

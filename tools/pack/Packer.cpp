@@ -125,7 +125,7 @@ PackReport Pack(const PackOptions& options) {
     }
     CheckFileNames(bundles, database.Rows("Languages"));
 
-    OutputFolder output(options.Output, options.Platform);
+    OutputFolder output(options.Output, options.Platform, options.BeforeEachStep);
     const int drawn = PublishBundles(bundles, options.PictureCache, output);
     for (const auto& [name, json] : languageFiles) output.Publish(name, json);
     output.Publish(kDatabaseFile, database.ToJson());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct PackOptions {
     std::string Platform = "Android";
     /// A missing picture, sound or template is then only a warning.
     bool IsDraft = false;
+    /// Told before each change to the output folder, so that a test can stop a pack at any of them.
+    std::function<void()> BeforeEachStep;
 };
 
 struct PackReport {
