@@ -50,15 +50,17 @@ Bytes Page(std::uint32_t serial, std::uint32_t sequence, std::int64_t granule, i
     return page;
 }
 
-Bytes TinyVorbisStream(std::uint32_t serial) {
+Bytes TinyVorbisStream(std::uint32_t serial, int codeLength) {
     BitWriter identification(std::string("\x01vorbis", 7));
     identification.Put(0, 32).Put(1, 8).Put(48'000, 32).Put(0, 96).Put(6, 4).Put(6, 4).Put(1, 1);
     BitWriter comment(std::string("\x03vorbis", 7));
     comment.Put(0, 32).Put(0, 32).Put(1, 1);
-    // A codebook of two codes of one bit, a floor of two points, a residue that codes nothing, one mapping and one
-    // mode.
+    // A codebook whose lengths are given in order, a floor of two points, a residue that codes nothing, one mapping and
+    // one mode.
+    const std::uint32_t codes = 1u << codeLength;
     BitWriter setup(std::string("\x05vorbis", 7));
-    setup.Put(0, 8).Put(0x564342, 24).Put(1, 16).Put(2, 24).Put(1, 1).Put(0, 5).Put(2, 2).Put(0, 4);
+    setup.Put(0, 8).Put(0x564342, 24).Put(1, 16).Put(codes, 24).Put(1, 1).Put(codeLength - 1, 5);
+    setup.Put(codes, codeLength + 1).Put(0, 4);
     setup.Put(0, 6).Put(0, 16);
     setup.Put(0, 6).Put(1, 16).Put(0, 5).Put(0, 2).Put(6, 4);
     setup.Put(0, 6).Put(0, 16).Put(0, 72).Put(0, 6).Put(0, 8).Put(0, 4);
@@ -105,6 +107,28 @@ void PutChecksumsRight(Bytes& file) {
         ogg_page page{header, headerSize, header + headerSize, static_cast<long>(end - pages[i] - headerSize)};
         ogg_page_checksum_set(&page);
     }
+}
+
+Span VorbisSetupHeader(std::string_view file) {
+    const std::vector<std::size_t> pages = Pages(file);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (file.substr(PacketOn(file, pages[i], 0).Offset, 7) != "\x01vorbis") continue;
+        const std::string_view serial = file.substr(pages[i] + 14, 4);
+        for (std::size_t j = i + 1; j < pages.size(); ++j) {
+            if (file.substr(pages[j] + 14, 4) == serial) return PacketOn(file, pages[j], 1);
+        }
+    }
+    throw std::out_of_range("No Vorbis setup header");
+}
+
+void BreakFirstCodebook(Bytes& file) {
+    // The first codebook begins on the header's ninth byte: a sync pattern, 16 bits of dimensions, 24 of entries, a
+    // bit each for whether the lengths are ordered and whether they are sparse, and then 5 bits a length.
+    const std::size_t codebook = VorbisSetupHeader(file).Offset + 8;
+    if (file.substr(codebook, 3) != "BCV" || (file[codebook + 8] & 3) != 0)
+        throw std::invalid_argument("The first codebook is not as an encoder writes it");
+    file[codebook + 8] = static_cast<char>(file[codebook + 8] ^ 1 << 2);
+    PutChecksumsRight(file);
 }
 
 }  // namespace narvelle::ogg_files

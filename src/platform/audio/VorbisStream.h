@@ -16,7 +16,7 @@ struct StereoFrame {
 class VorbisStream {
 public:
     /// Null when the bytes hold no readable sound. Throws a `FileError` that names `origin` when they hold one that the
-    /// game refuses, as the library would crash on it.
+    /// game refuses, as the library would crash on it, hang or take memory for it that no sound needs.
     static std::unique_ptr<VorbisStream> Open(std::string_view bytes, std::string_view origin);
     ~VorbisStream();
 
