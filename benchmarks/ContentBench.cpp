@@ -1,3 +1,5 @@
+#include <vorbis/vorbisfile.h>
+
 #include <random>
 #include <thread>
 
@@ -10,6 +12,7 @@
 #include "core/GameUtil.h"
 #include "core/engine/GameEngine.h"
 #include "pack/Packer.h"
+#include "platform/audio/VorbisStream.h"
 #include "platform/base/TempFolder.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Application.h"
@@ -244,6 +247,65 @@ void RepackTheSampleWithOneScriptLineChanged(benchmark::State& state) {
                         "x");
 }
 BENCHMARK(RepackTheSampleWithOneScriptLineChanged)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Opens the sound as the library alone would, from memory, and closes it again.
+void OpenUnchecked(std::string_view sound) {
+    struct Reader {
+        std::string_view Bytes;
+        std::size_t Offset = 0;
+    } reader{sound};
+    const ov_callbacks callbacks{
+        [](void* target, std::size_t size, std::size_t count, void* source) {
+            auto& self = *static_cast<Reader*>(source);
+            const std::size_t copied = self.Bytes.copy(static_cast<char*>(target), size * count, self.Offset);
+            self.Offset += copied;
+            return copied / size;
+        },
+        [](void* source, ogg_int64_t offset, int whence) {
+            auto& self = *static_cast<Reader*>(source);
+            offset += whence == SEEK_CUR ? self.Offset : (whence == SEEK_END ? self.Bytes.size() : 0);
+            if (offset < 0 || offset > std::ssize(self.Bytes)) return -1;
+            self.Offset = offset;
+            return 0;
+        },
+        nullptr, [](void* source) { return static_cast<long>(static_cast<Reader*>(source)->Offset); }};
+    OggVorbis_File file;
+    if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) throw std::runtime_error("Not a sound.");
+    ov_clear(&file);
+}
+
+/// Every sound of the sample and of the game's resources, opened as the game opens it, against the library's opening
+/// alone. The fastest of several rounds.
+void OpenEachSound(benchmark::State& state) {
+    constexpr int kRounds = 200;
+    std::vector<Bytes> sounds;
+    for (const char* folder : {"sample/sounds", "resources"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Path(NARVELLE_SOURCE_FOLDER) / folder)) {
+            if (entry.path().extension() == ".ogg") sounds.push_back(Files::Read(entry.path()));
+        }
+    }
+    const auto openChecked = [&] {
+        for (const Bytes& sound : sounds) {
+            if (!VorbisStream::Open(sound, "sound")) throw std::runtime_error("Not a sound.");
+        }
+    };
+    const auto openUnchecked = [&] {
+        for (const Bytes& sound : sounds) OpenUnchecked(sound);
+    };
+    double checked = INFINITY;
+    double unchecked = INFINITY;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            checked = std::min(checked, Milliseconds(openChecked));
+            unchecked = std::min(unchecked, Milliseconds(openUnchecked));
+        }
+    }
+    state.counters["sounds"] = static_cast<double>(sounds.size());
+    state.counters["checked_ms"] = checked;
+    state.counters["unchecked_ms"] = unchecked;
+    bench::FigureTarget("Opening each sound, checked against the library's open alone", checked / unchecked, 1.25, "x");
+}
+BENCHMARK(OpenEachSound)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace narvelle

@@ -7,6 +7,7 @@
 #include "platform/widgets/Label.h"
 #include "playtest/Reader.h"
 #include "story/ChapterManager.h"
+#include "support/OggFiles.h"
 #include "support/SampleOnFakeServer.h"
 
 namespace narvelle {
@@ -88,6 +89,20 @@ TEST_F(DialoguePlayerTest, ALinesSoundPlays) {
     const AudioSource* source = G::Sound()->CurrentBGMSource();
     EXPECT_EQ(ToText(source->Clip()), "amb_fog");
     EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(DialoguePlayerTest, ASoundOfThirtyThousandChainedStreamsIsRefusedInALineAndTheChapterPlaysOnWithoutIt) {
+    Bytes sound = AssetBundle::Open(ContentFolder() / "amb_fog")->ReadFile("amb_fog", ".ogg").value().Content;
+    for (int i = 0; i < 30'000; ++i) sound += ogg_files::TinyVorbisStream(1000 + i);
+    server->Publish("amb_fog", pack::Zip({{"amb_fog.ogg", sound}}));
+    StartChapter();
+    ReadUntil("It does not come");
+    const AudioSource* source = G::Sound()->CurrentBGMSource();
+    EXPECT_NE(ToText(source ? source->Clip() : nullptr), "amb_fog");
+    ReadUntil("Something pale leans over the town wall");
+    EXPECT_THAT(
+        Strings::Split(LogText(), "\n"),
+        testing::Contains(testing::HasSubstr("amb_fog/amb_fog.ogg: the sound is refused, as it chains")).Times(1));
 }
 
 TEST_F(DialoguePlayerTest, FastForwardCompletesTheSubChaptersUpToTheLastAndOffersTheEnd) {

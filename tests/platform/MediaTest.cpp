@@ -2,6 +2,7 @@
 #include "platform/video/VideoPlayer.h"
 #include "support/AppTest.h"
 #include "support/ManualAudioDevice.h"
+#include "support/OggFiles.h"
 
 namespace narvelle {
 namespace {
@@ -67,6 +68,22 @@ TEST_F(MediaTest, AVideoPlaysPictureAndSoundToItsEnd) {
     EXPECT_GT(device.Loudness(1), 0.005);
     app->RunSeconds(1.1);
     EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(MediaTest, AVideoWhoseSoundIsRefusedShowsItsPicturesInSilenceAndSaysSoInALine) {
+    ManualAudioDevice& device = AddDevice();
+    VideoPlayer* player = SceneObject::Create("video")->AddComponent<VideoPlayer>();
+    player->TargetAudioSource = player->Object()->AddComponent<AudioSource>();
+    AssetSource::File file = Film();
+    ogg_files::BreakFirstCodebook(file.Content);
+    player->SetClip(std::make_shared<VideoClip>(file));
+    EXPECT_THAT(LogText(), testing::HasSubstr("lantern.ogv: the sound is refused, as its setup header is damaged"));
+    const auto firstFrame = player->Texture()->Pixels;
+
+    player->Play();
+    app->RunSeconds(1);
+    EXPECT_NE(player->Texture()->Pixels, firstFrame);
+    EXPECT_EQ(device.Loudness(1), 0);
 }
 
 TEST_F(MediaTest, ADamagedFilmIsRefusedByNameOrPlaysOut) {

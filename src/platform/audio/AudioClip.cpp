@@ -6,7 +6,7 @@
 namespace narvelle {
 
 AudioClip::AudioClip(AssetSource::File file) : Asset(std::move(file.Name)), _encoded(std::move(file.Content)) {
-    const auto stream = VorbisStream::Open(_encoded);
+    const auto stream = VorbisStream::Open(_encoded, file.Origin);
     if (!stream) throw FileError(Format("{} is not an Ogg Vorbis sound", file.Origin));
     _length = static_cast<float>(stream->FrameCount()) / stream->Rate();
 }

@@ -19,7 +19,8 @@ void Advance(Voice& voice, double seconds) {
 
 void MixInto(std::span<StereoFrame> output, Voice& voice) {
     constexpr float kGlide = 200.0f / AudioDevice::kRate;  // the whole range in 5 ms
-    if (!voice.Stream) voice.Stream = VorbisStream::Open(voice.Clip->Encoded());
+    // The clip's bytes were taken when it was made, so here on the audio thread they open again and throw nothing.
+    if (!voice.Stream) voice.Stream = VorbisStream::Open(voice.Clip->Encoded(), voice.Clip->Name());
     const int rate = voice.Stream->Rate();
     for (auto frame = output.begin(); frame != output.end() && voice.IsRunning(); ++frame) {
         const double position = voice.Seconds * rate;

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#include "platform/audio/VorbisCheck.h"
+#include "platform/base/Files.h"
+#include "platform/base/Format.h"
+
 namespace narvelle {
 
 struct VorbisStream::Decoder {
@@ -34,8 +38,10 @@ VorbisStream::VorbisStream() : _decoder(std::make_unique<Decoder>()) {}
 
 VorbisStream::~VorbisStream() { ov_clear(&_decoder->File); }
 
-std::unique_ptr<VorbisStream> VorbisStream::Open(std::string_view bytes) {
+std::unique_ptr<VorbisStream> VorbisStream::Open(std::string_view bytes, std::string_view origin) {
     constexpr int kHighestRate = 384'000;
+    if (const std::string fault = VorbisCheck::Fault(bytes); !fault.empty())
+        throw FileError(Format("{}: the sound is refused, as {}", origin, fault));
     std::unique_ptr<VorbisStream> stream(new VorbisStream());
     Decoder& decoder = *stream->_decoder;
     decoder.Bytes = bytes;

@@ -15,8 +15,9 @@ struct StereoFrame {
 /// Decodes the Vorbis sound of an Ogg file in memory, piece by piece. The bytes must outlive it.
 class VorbisStream {
 public:
-    /// Null when the bytes hold no readable sound.
-    static std::unique_ptr<VorbisStream> Open(std::string_view bytes);
+    /// Null when the bytes hold no readable sound. Throws a `FileError` that names `origin` when they hold one that the
+    /// game refuses, as the library would crash on it, hang or take memory for it that no sound needs.
+    static std::unique_ptr<VorbisStream> Open(std::string_view bytes, std::string_view origin);
     ~VorbisStream();
 
     int Rate() const;
