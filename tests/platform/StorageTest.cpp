@@ -101,7 +101,11 @@ TEST_F(StorageTest, ABundleGivesItsAssetsAndNamesWhatIsDamaged) {
     const auto bundle = AssetBundle::Open(file);
     EXPECT_EQ(bundle->Load<TextAsset>("NOTE")->Text(), content);
     EXPECT_FALSE(bundle->Load<TextAsset>("other"));
-    EXPECT_FALSE(bundle->Load<Sprite>("picture"));
+    // A picture that is refused stands in as the placeholder, at the placeholder's own size.
+    const SpritePtr picture = bundle->Load<Sprite>("picture");
+    ASSERT_TRUE(picture);
+    const Picture placeholder = picture->ToPicture();
+    EXPECT_EQ(picture->Size(), Vec2(placeholder.Width, placeholder.Height));
     EXPECT_THAT(LogText(), HasSubstr("bundle/picture.png is not a usable PNG"));
 
     Bytes bytes = Files::Read(file);

@@ -4,6 +4,7 @@
 #include "content/records/GameDB.h"
 #include "economy/PlayerManager.h"
 #include "economy/trophies/TrophyManager.h"
+#include "minigames/hidden_object/GameHiddenObject.h"
 #include "pack/OutputFolder.h"
 #include "pack/ZipWriter.h"
 #include "platform/base/Json.h"
@@ -15,10 +16,12 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/ParticleBurst.h"
 #include "platform/widgets/Placement.h"
 #include "playtest/GameStage.h"
 #include "playtest/Reader.h"
+#include "ui/framework/UIManager.h"
 #include "ui/settings/LinkSettings.h"
 
 namespace narvelle {
@@ -98,17 +101,45 @@ protected:
         return unlocked;
     }
 
+    /// The files of a bundle of the packed sample, by their names.
+    static std::map<std::string, Bytes> PackedFiles(const std::string& bundle) {
+        const auto packed = AssetBundle::Open(Files::InstallFolder() / "content/Android" / bundle);
+        std::map<std::string, Bytes> files;
+        for (const std::string& name : packed->List("")) {
+            for (const char* extension : {".png", ".xml"}) {
+                if (auto file = packed->ReadFile(name, extension)) files[name + extension] = std::move(file->Content);
+            }
+        }
+        return files;
+    }
+
+    /// The bundle as packed, with one of its files replaced.
+    static Bytes BundleWith(const std::string& bundle, const std::string& file, const Bytes& bytes) {
+        auto files = PackedFiles(bundle);
+        files[file] = bytes;
+        return pack::Zip(files);
+    }
+
     /// The Seek & Find picture with its template's text changed.
     static Bytes PictureWith(const std::function<void(std::string&)>& change) {
-        const auto bundle = AssetBundle::Open(Files::InstallFolder() / "content/Android" / kPicture);
-        std::map<std::string, Bytes> entries;
-        for (const std::string& name : bundle->List("")) {
-            if (auto picture = bundle->ReadFile(name, ".png")) entries[name + ".png"] = std::move(picture->Content);
-        }
-        std::string xml = bundle->ReadFile(kPicture, ".xml").value().Content;
+        const std::string file = std::string(kPicture) + ".xml";
+        std::string xml = PackedFiles(kPicture).at(file);
         change(xml);
-        entries[std::string(kPicture) + ".xml"] = xml;
-        return pack::Zip(entries);
+        return BundleWith(kPicture, file, xml);
+    }
+
+    /// Pictures that the game refuses as it loads them, made from a good one.
+    static std::vector<std::pair<std::string, Bytes>> RefusedPictures(const Bytes& png) {
+        const auto wide = [&](std::string_view width) { return Bytes(png).replace(16, 4, width); };
+        return {{"empty", ""},
+                {"not a PNG", "GIF89a" + png.substr(6)},
+                {"a side of 0", wide(std::string_view("\0\0\0\0", 4))},
+                {"a side over 8192", wide(std::string_view("\0\0\x20\x01", 4))}};
+    }
+
+    /// The error lines that name the file.
+    static long CountNaming(const std::vector<std::string>& errors, std::string_view file) {
+        return std::ranges::count_if(errors, [&](const std::string& line) { return Strings::Contains(line, file); });
     }
 
     /// Made anew after each start, which replaces the application.
@@ -156,6 +187,55 @@ TEST_F(PublishedContent, APictureThatIsPublishedAnewOrDamagedInTheCacheIsFetched
     StartAgainAndExpect("apple", "The download failed");
     EXPECT_EQ(Files::Read(Cached(kPicture)), published);
     EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+}
+
+TEST_F(PublishedContent, AThingWhosePictureIsRefusedGetsAPlaceholderAndTheGamePlaysWithEveryThing) {
+    const std::string thing = "apple.png";
+    const auto files = PackedFiles(kPicture);
+    const std::string& xml = files.at(std::string(kPicture) + ".xml");
+    long images = 0;
+    for (std::size_t at = xml.find("<Image "); at != std::string::npos; at = xml.find("<Image ", at + 1)) ++images;
+    for (const auto& [what, bytes] : RefusedPictures(files.at(thing))) {
+        SCOPED_TRACE(what);
+        Publish(kPicture, BundleWith(kPicture, thing, bytes));
+        stage.Restart({});
+        OpenSeekAndFind();
+        Player().ExpectNot("The download failed");
+        const SceneObject* picture = Scene::FindAll(kPicture).at(0);
+        EXPECT_EQ(std::ssize(picture->Children()), images);
+        EXPECT_TRUE(picture->Find("apple")->GetComponent<Image>()->Sprite());
+
+        // The whole game, up to its results.
+        GameHiddenObject& game = *G::UI()->gameHiddenObject;
+        ASSERT_TRUE(stage.App().RunUntil([&] { return game.FirstWanted(); }));
+        for (int tap = 0; tap < 30 && game.FirstWanted(); ++tap) {
+            Player().TapAt(game.FirstWanted()->Object()->WorldPosition());
+            Player().Wait(0.5);
+        }
+        Player().Expect("100.00%");
+        EXPECT_EQ(CountNaming(stage.TakeErrors(), Format("{}/{}", kPicture, thing)), 1);
+        EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+    }
+}
+
+TEST_F(PublishedContent, AnEffectWhosePictureIsRefusedGetsAPlaceholderAndTheChapterPlaysWithTheOthers) {
+    const std::string effects = "uidialogues01e01c01";
+    for (const auto& [what, bytes] : RefusedPictures(PackedFiles(effects).at("fx_drone.png"))) {
+        SCOPED_TRACE(what);
+        Publish(effects, BundleWith(effects, "fx_drone.png", bytes));
+        stage.Restart({});
+        Reader reader(stage.App());
+        Playtest player = Player();
+        if (!player.Shows("buttonContinueStory")) reader.OpenStory(0);
+        reader.Tap("buttonContinueStory");
+        reader.ReadUntil([&] { return player.Shows("boom"); });
+        reader.ReadUntil([&] { return player.Shows("moth"); });
+        EXPECT_TRUE(Scene::FindAll("moth").at(0)->GetComponent<Image>()->Sprite());
+        const auto errors = stage.TakeErrors();
+        EXPECT_EQ(CountNaming(errors, effects + "/fx_drone.png"), 1);
+        EXPECT_EQ(CountNaming(errors, "dialogue script prefab"), 0);
+        EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+    }
 }
 
 TEST_F(PublishedContent, APictureThatTheServerCantGiveAnyMorePlaysFromTheCache) {

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view kPngStart("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
 constexpr float kLongestSide = 8192;
+constexpr int kPlaceholderSide = 64;
 
 float SideAt(std::string_view png, std::size_t offset) {
     std::uint32_t side = 0;
@@ -16,11 +17,10 @@ float SideAt(std::string_view png, std::size_t offset) {
 
 /// A faint chequerboard.
 Picture Placeholder() {
-    constexpr int kSide = 64;
     constexpr int kSquare = 8;
-    Picture picture(kSide, kSide);
-    for (int y = 0; y < kSide; ++y) {
-        for (int x = 0; x < kSide; ++x) {
+    Picture picture(kPlaceholderSide, kPlaceholderSide);
+    for (int y = 0; y < kPlaceholderSide; ++y) {
+        for (int x = 0; x < kPlaceholderSide; ++x) {
             std::fill_n(picture.At(x, y), Picture::kChannels, (x / kSquare + y / kSquare) % 2 ? 200 : 140);
         }
     }
@@ -35,7 +35,11 @@ Sprite::Sprite(AssetSource::File file)
         _size = {SideAt(_png, kPngStart.size()), SideAt(_png, kPngStart.size() + 4)};
     }
     if (std::min(_size.X, _size.Y) < 1 || std::max(_size.X, _size.Y) > kLongestSide) {
-        throw FileError(Format("{} is not a usable PNG picture", _origin));
+        // The placeholder stands in, at its own size rather than the header's, so that whatever shows the picture
+        // loads as it does with a damaged one.
+        Log::Error("{} is not a usable PNG picture", _origin);
+        _png.clear();
+        _size = {kPlaceholderSide, kPlaceholderSide};
     }
 }
 
@@ -45,6 +49,7 @@ SpritePtr Sprite::Read(AssetSource& source, const std::string& name) {
 }
 
 Picture Sprite::ToPicture() const {
+    if (_png.empty()) return Placeholder();
     try {
         return Picture::DecodePng(_png, _origin);
     } catch (const FileError& error) {

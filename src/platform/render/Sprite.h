@@ -9,13 +9,13 @@ namespace narvelle {
 /// A picture. It stays compressed until it is first drawn.
 class Sprite : public Asset {
 public:
-    /// Throws a `FileError` when the file does not begin like a PNG of a usable size.
+    /// A file that does not begin like a PNG of a usable size is logged, and gives the placeholder at its own size.
     explicit Sprite(AssetSource::File file);
     static std::shared_ptr<Sprite> Read(AssetSource& source, const std::string& name);
 
     /// In canvas units, one for each pixel.
     Vec2 Size() const { return _size; }
-    /// Decodes the pixels. A damaged file is logged and gives a placeholder.
+    /// Decodes the pixels. A damaged file is logged and gives the placeholder.
     Picture ToPicture() const;
 
     void ReleaseMemory() override { _textureLife = std::make_shared<char>(); }
