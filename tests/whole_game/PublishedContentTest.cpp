@@ -7,6 +7,7 @@
 #include "minigames/hidden_object/GameHiddenObject.h"
 #include "pack/OutputFolder.h"
 #include "pack/ZipWriter.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Json.h"
 #include "platform/base/Strings.h"
 #include "platform/bundles/AssetBundle.h"
@@ -21,6 +22,7 @@
 #include "platform/widgets/Placement.h"
 #include "playtest/GameStage.h"
 #include "playtest/Reader.h"
+#include "support/OggFiles.h"
 #include "ui/framework/UIManager.h"
 #include "ui/settings/LinkSettings.h"
 
@@ -234,6 +236,34 @@ TEST_F(PublishedContent, AnEffectWhosePictureIsRefusedGetsAPlaceholderAndTheChap
         const auto errors = stage.TakeErrors();
         EXPECT_EQ(CountNaming(errors, effects + "/fx_drone.png"), 1);
         EXPECT_EQ(CountNaming(errors, "dialogue script prefab"), 0);
+        EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
+    }
+}
+
+TEST_F(PublishedContent, ASoundThatATemplateBindsAndTheGameRefusesIsNoneAndTheRestOfTheTemplateHolds) {
+    const Bytes sound = AssetBundle::Open(Files::InstallFolder() / "content/Android/amb_fog")
+                            ->ReadFile("amb_fog", ".ogg")
+                            .value()
+                            .Content;
+    Bytes damaged = sound;
+    ogg_files::BreakFirstCodebook(damaged);
+    const std::pair<std::string, Bytes> cases[] = {{"sound", sound}, {"not a sound", "OggS"}, {"damaged", damaged}};
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        auto files = PackedFiles(kPicture);
+        files[std::string(kPicture) + ".xml"] =
+            Strings::Replace(files.at(std::string(kPicture) + ".xml"), "</HiddenObjectContainer>",
+                             "  <AudioSource name=\"B-hum\" clip=\"hum\"/>\n</HiddenObjectContainer>");
+        files["hum.ogg"] = bytes;
+        Publish(kPicture, pack::Zip(files));
+        stage.Restart({});
+        OpenSeekAndFind();
+        Player().ExpectNot("The download failed");
+        const SceneObject* hum = Scene::FindAll(kPicture).at(0)->Find("B-hum");
+        ASSERT_TRUE(hum);
+        const bool isSound = what == "sound";
+        EXPECT_EQ(hum->GetComponent<AudioSource>()->Clip() != nullptr, isSound);
+        EXPECT_EQ(CountNaming(stage.TakeErrors(), Format("{}/hum.ogg", kPicture)), isSound ? 0 : 1);
         EXPECT_THAT(stage.TakeExceptions(), IsEmpty());
     }
 }

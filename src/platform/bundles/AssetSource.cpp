@@ -43,8 +43,13 @@ std::shared_ptr<Asset> AssetSource::Load(std::type_index type, std::string_view 
         return asset;
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
+        _refused.insert(key);
         return nullptr;
     }
+}
+
+bool AssetSource::IsRefused(std::type_index type, std::string_view name) const {
+    return _refused.contains({type, Strings::ToLower(name)});
 }
 
 }  // namespace narvelle

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -34,6 +35,12 @@ public:
         return std::static_pointer_cast<T>(Load(typeid(T), name, read));
     }
 
+    /// Whether the asset is there but was refused when it was loaded, which was logged.
+    template <class T>
+    bool IsRefused(std::string_view name) const {
+        return IsRefused(typeid(T), name);
+    }
+
     /// Every asset of that kind directly in the folder, in the order of their names.
     template <class T>
     std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
@@ -60,9 +67,11 @@ protected:
 private:
     using Reader = std::shared_ptr<Asset> (*)(AssetSource&, const std::string&);
     std::shared_ptr<Asset> Load(std::type_index type, std::string_view name, Reader read);
+    bool IsRefused(std::type_index type, std::string_view name) const;
 
     std::map<std::string, std::string> _paths;  ///< by their lower-case form
     std::map<std::pair<std::type_index, std::string>, std::weak_ptr<Asset>> _loaded;
+    std::set<std::pair<std::type_index, std::string>> _refused;
 };
 
 }  // namespace narvelle

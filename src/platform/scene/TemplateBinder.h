@@ -46,11 +46,14 @@ public:
         }
     }
 
-    /// "none" stands for no asset.
+    /// "none" stands for no asset, and so does one that the source refused.
     template <class T>
     std::shared_ptr<T> Load(std::string_view name) const {
         if (name == "none") return nullptr;
         auto asset = _source ? _source->Load<T>(name) : nullptr;
+        // One that the source holds but refused, which it logged, stands for none, so that the rest of the template
+        // still holds.
+        if (!asset && _source && _source->IsRefused<T>(name)) return nullptr;
         if (!asset) asset = Resources::Get<T>(Service<Resources>().PathOfSprite(name).value_or(std::string(name)));
         if (!asset) ThrowMissing(name, typeid(T));
         return asset;
