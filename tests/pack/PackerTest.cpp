@@ -443,17 +443,18 @@ TEST_F(PackerTest, ARefusalNamesItsSourceAndLeavesAnEarlierOutputAsItWas) {
         return Strings::Replace(R"([{"Code": "EN", "ResourceName": "en.json"}, {"Code": "EN", "ResourceName": "#"}])",
                                 "#", name);
     };
+    // A second language named like a file that the output already has.
+    const auto taken = [&](std::string_view name) -> std::array<std::string, 3> {
+        return {"database/Languages.json", languages(name),
+                Format("database/Languages.json: row 2: ResourceName: two files would have the name '{}'", name)};
+    };
     const std::array<std::string, 3> cases[] = {
         {"pictures/zz inn copy.svg", Svg(""),
          "pictures/zz inn copy.svg: a name may hold only letters, digits, '_', '-' and '.'"},
-        {"database/Languages.json", languages("GameDB.json"),
-         "database/Languages.json: row 2: ResourceName: two files would have the name 'GameDB.json'"},
-        {"database/Languages.json", languages("Bootup.json"),
-         "database/Languages.json: row 2: ResourceName: two files would have the name 'Bootup.json'"},
-        {"database/Languages.json", languages("one"),
-         "database/Languages.json: row 2: ResourceName: two files would have the name 'one'"},
-        {"database/Languages.json", languages("en.json"),
-         "database/Languages.json: row 2: ResourceName: two files would have the name 'en.json'"},
+        taken("GameDB.json"),
+        taken("Bootup.json"),
+        taken("one"),
+        taken("en.json"),
         {"database/Languages.json", languages("en 2.json"),
          "database/Languages.json: row 2: ResourceName: a name may hold only letters, digits, '_', '-' and '.'"},
         {"database/Votes.json", "[{\"Id\": 1}\n {\"Id\": 2}]",
