@@ -57,6 +57,18 @@ TEST(Strings, CountCutAndFoldByCharacter) {
     EXPECT_TRUE(Strings::EqualsIgnoreCase("ÉCLAIR", "éclair"));
 }
 
+TEST(Strings, MakeEachBrokenByteOneReplacementMark) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Zed\xFF\xFE", "Zed\uFFFD\uFFFD"},
+        {"\xF0\x9F\x87?\xC3", "\uFFFD\uFFFD\uFFFD?\uFFFD"},
+        {"\xED\xA0\x80\xC0\xAF\xF4\x90\x80\x80", std::string(9, 'x')},
+        {"\uFFFD é \U0001F1EE\U0001F1F9\uFFFF", "\uFFFD é \U0001F1EE\U0001F1F9\uFFFF"},
+    };
+    for (const auto& [text, valid] : cases) {
+        EXPECT_EQ(Strings::Valid(text), Strings::Replace(valid, "x", "\uFFFD")) << text;
+    }
+}
+
 TEST(DateTime, CountsTicksAndReadsOnlyRealDates) {
     const std::string_view pattern = "yyyyMMdd HH:mm:ss";
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621'355'968'000'000'000);

@@ -33,6 +33,18 @@ char32_t PopCodePoint(std::string_view& text) {
     return size > 0 ? static_cast<char32_t>(codePoint) : U'\uFFFD';
 }
 
+std::string Valid(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view whole = rest;
+        const char32_t codePoint = PopCodePoint(rest);
+        const std::size_t size = whole.size() - rest.size();
+        result += size > 1 || codePoint != U'\uFFFD' ? whole.substr(0, size) : "\uFFFD";
+    }
+    return result;
+}
+
 std::vector<std::size_t> CharacterOffsets(std::string_view text) {
     std::vector<std::size_t> offsets;
     utf8proc_int32_t previous = 0;

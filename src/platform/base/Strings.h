@@ -36,5 +36,7 @@ std::string Replace(std::string_view text, std::string_view what, std::string_vi
 
 /// Takes the first code point off a text that is not empty. A broken byte reads as U+FFFD.
 char32_t PopCodePoint(std::string_view& text);
+/// The text with U+FFFD in place of each byte that belongs to no UTF-8 character, as it is drawn.
+std::string Valid(std::string_view text);
 
 }  // namespace narvelle::Strings

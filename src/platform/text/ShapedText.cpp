@@ -1,9 +1,8 @@
 #include "platform/text/ShapedText.h"
 
-#include <linebreak.h>
-
 #include "platform/base/Context.h"
 #include "platform/base/Strings.h"
+#include "platform/text/LineBreaks.h"
 
 namespace narvelle {
 
@@ -62,8 +61,7 @@ void ShapedText::AddRun(const RichText::Run& run, std::size_t start, const std::
 
 void ShapedText::MarkBreaks(const std::string& plain, const std::vector<std::size_t>& characterOffsets) {
     if (plain.empty()) return;
-    std::string breaks(plain.size(), LINEBREAK_NOBREAK);
-    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(plain.data()), plain.size(), nullptr, breaks.data());
+    const std::string breaks = LineBreaks::Find(plain);
     for (std::size_t i = 0; i < _glyphs.size(); ++i) {
         Glyph& glyph = _glyphs[i];
         const std::size_t lastByte = characterOffsets[glyph.Character + 1] - 1;
@@ -72,7 +70,7 @@ void ShapedText::MarkBreaks(const std::string& plain, const std::vector<std::siz
         if (byte < ' ') glyph.Advance = byte == '\t' ? glyph.Style.Size : 0;
         if (i + 1 < _glyphs.size() && _glyphs[i + 1].Character == glyph.Character) continue;
         glyph.EndsLine = byte == '\n';
-        glyph.MayBreakAfter = breaks[lastByte] == LINEBREAK_ALLOWBREAK;
+        glyph.MayBreakAfter = breaks[lastByte] == LineBreaks::MayBreak;
     }
 }
 

@@ -21,6 +21,7 @@ void InputField::SetText(std::string text) {
 }
 
 void InputField::SetTextWithoutNotify(std::string text) {
+    text = Strings::Valid(text);
     if (_characterLimit > 0) text = Strings::Substring(text, 0, _characterLimit);
     if (text == _text) return;
     _text = std::move(text);
@@ -101,6 +102,8 @@ void InputField::Insert(const std::string& typed) {
     if (!_focused) return;
     std::string text = typed;
     std::erase_if(text, [](unsigned char byte) { return std::iscntrl(byte); });
+    // What the player pastes goes to the save and the game server, which take only text.
+    text = Strings::Valid(text);
     if (_characterLimit > 0) text = Strings::Substring(text, 0, std::max(_characterLimit - Length(), 0));
     Replace(_caret, _caret, text);
 }

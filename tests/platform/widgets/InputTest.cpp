@@ -210,6 +210,18 @@ TEST_F(InputTest, AFieldEditsByCharacterUpToItsLimit) {
     EXPECT_EQ(field.Text(), "éZob>");
 }
 
+TEST_F(InputTest, AFieldHoldsOnlyValidTextHoweverItIsGiven) {
+    Show(R"(<InputField name="f" size="600 80" placeholder="Name"/>)");
+    InputField& field = The<InputField>("f");
+    Player().Tap("Name");
+    Player().Type("Zed\xFF\xFE");
+    Player().Type("\xF0\x9F\x87");
+    EXPECT_EQ(field.Text(), "Zed\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+    field.SetText("\xC3(\U0001F1EE\U0001F1F9");
+    EXPECT_EQ(field.Text(), "\uFFFD(\U0001F1EE\U0001F1F9");
+    EXPECT_EQ(field.CaretPosition(), 3);
+}
+
 TEST_F(InputTest, CollidersAreFoundUnderWhateverCoversThem) {
     Show(R"(<Object name="root"><BoxCollider name="a"/><BoxCollider name="b" size="10" scale="4"/>
               <BoxCollider name="off" enabled="false"/><BoxCollider name="gone" active="false"/><Image name="i"/></Object>)");

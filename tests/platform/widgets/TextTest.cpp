@@ -1,5 +1,7 @@
+#include "platform/base/Strings.h"
 #include "platform/render/Painter.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/LineBreaks.h"
 #include "platform/text/ShapedText.h"
 #include "platform/widgets/Label.h"
 #include "support/AppTest.h"
@@ -38,6 +40,29 @@ TEST(RichTextTest, AClosingTagReturnsToTheOuterStyle) {
     EXPECT_EQ(runs[2].Style.Size, 40);
 }
 
+TEST(LineBreaksTest, AFlagIsOnePairThatNeverBreaksAndOtherTextBreaksAsItDid) {
+    // The bytes after which a line may end.
+    const auto breaks = [](std::string_view text) {
+        const std::string marks = LineBreaks::Find(text);
+        std::vector<std::size_t> after;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            if (marks[i] == LineBreaks::MayBreak) after.push_back(i);
+        }
+        return after;
+    };
+    const std::pair<std::string, std::vector<std::size_t>> cases[] = {
+        {"One two-three (four) 5%, $6 «x» a—b", {3, 7, 13, 20, 24, 27, 33, 34, 37}},
+        {"don't e\u0301t\u00E9\u00A0x \u4E00\u4E8C", {5, 15, 18}},
+        {"\U0001F1EE\U0001F1F9\U0001F1EE\U0001F1F9\U0001F1EE", {7, 15}},
+        {"a \U0001F1EE\U0001F1F9 b", {1, 10}},
+        {"$\U0001F1EE\U0001F1F9%", {0, 8}},
+        {"(\U0001F1EE\U0001F1F9)!", {}},
+        {"\U0001F1EE\u0301\U0001F1F9\U0001F1EE\u200D\U0001F1F9", {9}},
+        {"a\xFF\xF0\x9F\x87?b \xEF\xBF\xBF\xEF\xBF\xBF", {5, 7}},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(breaks(text), expected) << text;
+}
+
 class TextTest : public AppTest {
 protected:
     static std::vector<Rect> Drawn(const Label& label) {
@@ -60,6 +85,11 @@ TEST_F(TextTest, LinesBreakBetweenWordsAndOnlyThenInsideThem) {
         EXPECT_EQ(ends, expected) << text;
     }
     EXPECT_EQ(ShapedText("abc", {}).Wrap(-5).Lines.size(), 3u);
+
+    const ShapedText flags("\U0001F1EE\U0001F1F9\U0001F1EE\U0001F1F9 \U0001F1EE\U0001F1F9", {});
+    std::vector<int> firstCharacters;
+    for (const auto& line : flags.Wrap(1).Lines) firstCharacters.push_back(flags.Glyphs().at(line.First).Character);
+    EXPECT_EQ(firstCharacters, (std::vector{0, 1, 3}));
 }
 
 TEST_F(TextTest, KernsFallsBackAndSurvivesBrokenBytes) {
@@ -69,6 +99,31 @@ TEST_F(TextTest, KernsFallsBackAndSurvivesBrokenBytes) {
     EXPECT_EQ(star.Glyphs().at(1).Face, Face::Fallback);
     EXPECT_NE(star.Glyphs().at(1).Index, 0u);
     EXPECT_GT(width("\xFF<b>\xE2\x82</b>\x80 \xF0"), 0);
+}
+
+TEST_F(TextTest, EveryCodePointLaysOutAloneAndBesideAFlagHalf) {
+    // Surrogates too, written as three bytes each as a broken text would hold them.
+    const auto append = [](std::string& text, char32_t code) {
+        const auto byte = [&](unsigned value) { text += static_cast<char>(value); };
+        if (code < 0x80) return byte(code);
+        if (code < 0x800) return byte(0xC0 | code >> 6), byte(0x80 | (code & 0x3F));
+        if (code < 0x10000) return byte(0xE0 | code >> 12), byte(0x80 | (code >> 6 & 0x3F)), byte(0x80 | (code & 0x3F));
+        byte(0xF0 | code >> 18), byte(0x80 | (code >> 12 & 0x3F)), byte(0x80 | (code >> 6 & 0x3F));
+        byte(0x80 | (code & 0x3F));
+    };
+    constexpr char32_t kChunk = 0x40000;
+    for (const bool besideAFlagHalf : {false, true}) {
+        for (char32_t first = 0; first <= 0x10FFFF; first += kChunk) {
+            std::string text;
+            for (char32_t code = first; code < first + kChunk && code <= 0x10FFFF; ++code) {
+                append(text, code);
+                if (besideAFlagHalf) append(text, U'\U0001F1EE');
+            }
+            const ShapedText shaped(text, {});
+            EXPECT_EQ(shaped.CharacterCount(), static_cast<int>(Strings::Length(text)));
+            EXPECT_GT(shaped.Wrap(800).Lines.size(), 1u) << std::hex << static_cast<unsigned>(first);
+        }
+    }
 }
 
 TEST_F(TextTest, ALabelMeasuresAtOnceAndShrinksToFit) {
