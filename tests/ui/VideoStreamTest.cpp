@@ -2,6 +2,7 @@
 
 #include "content/AssetBundleManager.h"
 #include "core/G.h"
+#include "core/engine/GameEngine.h"
 #include "platform/render/Picture.h"
 #include "playtest/GameStage.h"
 
@@ -12,11 +13,10 @@ namespace {
 
 TEST(VideoStreamTest, PlaysTheSampleFilmWithItsSound) {
     GameStage stage({});
-    stage.App().RunSeconds(10);
+    ASSERT_TRUE(stage.App().RunUntil([] { return G::Engine()->Started(); }));
     VideoClipPtr clip;
     G::AssetBundle()->FetchAsset<VideoClip>("lantern", [&](VideoClipPtr fetched) { clip = fetched; });
-    stage.App().RunSeconds(2);
-    ASSERT_TRUE(clip);
+    ASSERT_TRUE(stage.App().RunUntil([&] { return clip != nullptr; }));
 
     SceneObject* screen = SceneObject::Create("screen");
     screen->KeepAcrossScenes();

@@ -3,6 +3,7 @@
 #include "app/Initializer.h"
 #include "core/Invoker.h"
 #include "platform/base/Log.h"
+#include "platform/net/HttpTransport.h"
 #include "platform/reflect/ValueText.h"
 #include "platform/scene/Scene.h"
 
@@ -32,6 +33,9 @@ void GameStage::Restart(TimeSpan closedFor) {
 }
 
 void GameStage::Kill() {
+    // What the game had sent reaches the server, and no reply reaches the game. Otherwise whether the server took a
+    // request would hang on how soon the transport's thread ran before it was stopped.
+    if (auto* transport = Context::Current().Find<HttpTransport>()) transport->Settle();
     // The preferences as a killed process leaves them: without the save that quitting writes. The store's index is
     // left out, since the next start rebuilds it from the store's log, as it does after a crash.
     const Path store = DataFolder() / "preferences";

@@ -17,6 +17,7 @@ public:
     /// Quits, and starts again on the same data after that much time.
     virtual void Restart(TimeSpan closedFor) = 0;
     /// Ends the game as a crash or a flat battery would, without quitting, and starts it again on what the disk held.
+    /// What the game had sent reaches the server first, and no reply reaches the game.
     virtual void Kill() = 0;
     /// The content and the game server. Up, the game server answers.
     virtual void SetServerUp(bool up) = 0;

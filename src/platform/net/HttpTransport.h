@@ -42,7 +42,9 @@ public:
 
     /// Ends the exchange now or later, on any thread.
     virtual void Send(std::shared_ptr<HttpExchange> exchange) = 0;
-    /// Gives the exchanges under way real time to end. A virtual clock would otherwise race past them.
+    /// Returns once every exchange under way has ended or been given up, however long that takes in real time: a
+    /// virtual clock would otherwise race past a slow reply, and what a test sees would hang on how busy the machine
+    /// is.
     virtual void Settle() {}
 };
 

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <list>
 
 #include "platform/base/Settings.h"
@@ -9,8 +10,6 @@
 
 namespace narvelle {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr std::size_t kLargestReply = 512 << 20;
 
@@ -116,18 +115,19 @@ NetworkTransport::~NetworkTransport() {
 
 void NetworkTransport::Send(std::shared_ptr<HttpExchange> exchange) {
     const std::scoped_lock lock(_mutex);
+    _underWay.push_back(exchange);
     _queued.push_back(std::move(exchange));
-    ++_pending;
-    _lastSent = std::chrono::steady_clock::now();
     curl_multi_wakeup(_multi.get());
 }
 
 void NetworkTransport::Settle() {
-    // A reply that takes longer than this is stalled, and frames go on beside it.
-    constexpr auto kPatience = 3s;
+    // However slow the server, the time-outs above end every exchange; one that the game gave up waits for nothing.
     std::unique_lock lock(_mutex);
-    _idle.wait_until(lock, std::max(_lastSent + kPatience, std::chrono::steady_clock::now() + 2ms),
-                     [this] { return _pending == 0; });
+    _idle.wait(lock, [this] { return std::ranges::all_of(_underWay, &NetworkTransport::IsOver); });
+}
+
+bool NetworkTransport::IsOver(const std::shared_ptr<HttpExchange>& exchange) {
+    return exchange->Done || exchange->Aborted;
 }
 
 void NetworkTransport::Run(std::stop_token stop) {
@@ -145,12 +145,12 @@ void NetworkTransport::Run(std::stop_token stop) {
                 if (transfer.Is(message->easy_handle)) transfer.Finish(message->data.result);
             }
         }
-        const auto ended = transfers.remove_if([](const Transfer& transfer) { return transfer.IsOver(); });
-
-        lock.lock();
-        _pending -= static_cast<int>(ended);
-        if (_pending == 0) _idle.notify_all();
-        lock.unlock();
+        if (transfers.remove_if([](const Transfer& transfer) { return transfer.IsOver(); }) > 0) {
+            lock.lock();
+            std::erase_if(_underWay, &NetworkTransport::IsOver);
+            lock.unlock();
+            _idle.notify_all();
+        }
         curl_multi_poll(multi, nullptr, 0, transfers.empty() ? 60'000 : 200, nullptr);
     }
 }

@@ -21,6 +21,7 @@ public:
 
 private:
     class Transfer;
+    static bool IsOver(const std::shared_ptr<HttpExchange>& exchange);
     void Run(std::stop_token stop);
 
     long _timeoutSeconds;
@@ -28,8 +29,8 @@ private:
     std::mutex _mutex;
     std::condition_variable _idle;
     std::vector<std::shared_ptr<HttpExchange>> _queued;
-    int _pending = 0;
-    std::chrono::steady_clock::time_point _lastSent;
+    /// From the moment that it is sent until the thread has let it go.
+    std::vector<std::shared_ptr<HttpExchange>> _underWay;
     std::jthread _thread;
 };
 
