@@ -1,5 +1,6 @@
 #include "devtools/DraggableBtn.h"
 
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/Reflect.h"
 #include "platform/render/Screen.h"
@@ -39,7 +40,10 @@ void DraggableBtn::OnPointerDown(const PointerEvent& event) {
 void DraggableBtn::OnPointerUp(const PointerEvent& event) {
     isPressed = false;
     Follow(event.Position);
-    if (clickCallback && TestValidClick(startPos, ScreenPosition())) return clickCallback();
+    if (clickCallback && TestValidClick(startPos, ScreenPosition())) {
+        Log::Info("Clicked {}", Object()->Name());
+        return clickCallback();
+    }
     CheckSnapping();
 }
 

@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "characters/CharacterManager.h"
 #include "content/DataManager.h"
+#include "core/CDebug.h"
 #include "core/GameConfig.h"
 #include "core/engine/GameEngine.h"
 #include "economy/PlayerManager.h"
@@ -13,6 +14,7 @@
 #include "minigames/quiz/QuestionManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
+#include "platform/tween/TweenPlayer.h"
 #include "services/account/UserManager.h"
 #include "story/ChapterManager.h"
 #include "story/EpisodeManager.h"
@@ -64,6 +66,11 @@ void Tester::Initialize() {
 }
 
 void Tester::onInitialized() { Log::Error("USER ############################## : \n{}", G::User()); }
+
+void Tester::OnLateFrame() {
+    const bool moving = Service<TweenPlayer>().IsMoving();
+    if (moving != std::exchange(_moving, moving)) CDebug::Log(moving ? "Tweens moving" : "Tweens at rest");
+}
 
 void Tester::onStarted() {
     Log::Warning("Initializer.GameEngine.Start");

@@ -10,12 +10,16 @@ class ChapterQuiz;
 class EasterEgg;
 
 /// The test driver: it logs what some engines do, plays a started quiz by itself, and holds the routines behind the
-/// debug menu's buttons. Its lines are written whether or not the debug console is enabled, and a routine whose target
-/// is missing does nothing.
+/// debug menu's buttons. Its lines are written whether or not the debug console is enabled, but for those of the
+/// screen's stillness, and a routine whose target is missing does nothing.
 class Tester : public SingletonBehaviour<Tester> {
 public:
     /// Hooks it up. Without the debug console it goes with the start-up scene, and so never meets a player's quiz.
     void Initialize();
+    /// With the debug console, logs "Tweens moving" and "Tweens at rest" as the screen's animations begin and end, so
+    /// that a driver outside the game, such as a test that clicks its window, can tell when a tap will take: a panel
+    /// that is still fading ignores one.
+    void OnLateFrame() override;
 
     void TestReward();
     /// Buys the current chapter's first quiz if need be, and starts it.
@@ -60,6 +64,8 @@ public:
     float lastPos = 100;
 
 private:
+    bool _moving = false;
+
     void onInitialized();
     void onStarted();
     void onQuizStarted(const ChapterQuiz* quiz);

@@ -105,9 +105,13 @@ public:
 private:
     using Counts = std::map<std::string, int, std::less<>>;
 
+    static constexpr double kPatience = 45;
     static constexpr std::string_view kLine = "Dialogue node ";
     static constexpr std::string_view kChapterEnd = "OnChapterCompleted";
     static inline const std::string kNextLineClick = "Clicked buttonNextDialogueNode";
+    // The game's test driver logs these as the screen's animations begin and end.
+    static constexpr std::string_view kMoving = "Tweens moving";
+    static constexpr std::string_view kAtRest = "Tweens at rest";
 
     /// Brings the window to where the twin is.
     void Settle() {
@@ -126,15 +130,15 @@ private:
         for (auto& [marker, count] : clicks) count = _real[marker] + count - _before[marker];
         const Counts& done = lines.empty() ? clicks : lines;
         if (done.empty() && _twin[kNextLineClick] > _before[kNextLineClick]) return;
-        // A line may be clicked on as soon as it shows, but anything else waits until the window has had as much time
-        // as the twin, so that a popup that comes after a while is there in both.
-        if (lines.empty() && !ShowsAChoice()) WaitForTheTwinsTime();
         if (done.empty()) {
-            _driver.Click(point);
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            return;
+            throw PlaytestFailure(Format("The twin's tap at {} led to nothing that the window's log could show",
+                                         FormatF(point.X) + ", " + FormatF(point.Y)));
         }
-        constexpr double kPatience = 45;
+        // A line may be clicked on as soon as it shows, but anything else waits until the window has had as much time
+        // as the twin, so that a popup that comes after a while is there in both, and until its screen is still, since
+        // a panel that is still fading ignores a click, though its button logs it.
+        const bool onlyWhenStill = lines.empty() && !ShowsAChoice();
+        if (onlyWhenStill) WaitForTheTwinsTime();
         for (const double start = WallClock(); WallClock() - start < kPatience;) {
             if (Caught(done)) {
                 // The clocks are compared from the first time on, since each tap's delay in the window adds up to
@@ -144,6 +148,9 @@ private:
             }
             // A click that the window took without the effect, such as one that finished a line's text, is repeated
             // at once.
+            if (onlyWhenStill && !WaitInRealTime([this] { return (Read(), !_realMoving); }, kPatience)) {
+                throw PlaytestFailure("The window's screen did not come to rest. Its last lines:\n" + LastLines());
+            }
             const int clicks = _realClicks;
             _driver.Click(point);
             static_cast<void>(WaitInRealTime([&] { return Caught(done) || _realClicks > clicks; }, 3));
@@ -170,8 +177,11 @@ private:
         log.seekg(static_cast<std::streamoff>(_read));
         // Lines of the real log begin with the time and the level. Only whole lines are taken.
         for (std::string line; std::getline(log, line) && !log.eof(); _read += line.size() + 1) {
-            if (const std::size_t text = line.find(": "); text != std::string::npos)
-                _realClicks += Count(std::string_view(line).substr(text + 2), _real);
+            const std::size_t text = line.find(": ");
+            if (text == std::string::npos) continue;
+            const std::string_view said = std::string_view(line).substr(text + 2);
+            _realClicks += Count(said, _real);
+            if (said == kMoving || said == kAtRest) _realMoving = said == kMoving;
         }
     }
 
@@ -233,6 +243,7 @@ private:
     Counts _twin, _before, _real;
     std::size_t _read = 0;
     int _realClicks = 0;
+    bool _realMoving = false;
     /// The window's and the twin's time when the window first showed the effect of a tap.
     std::optional<Moment> _since;
     double _tapped = 0;

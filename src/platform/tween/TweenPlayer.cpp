@@ -28,6 +28,7 @@ void TweenPlayer::Advance(double seconds) {
         if (!tween.IsPart && !RunLogged([&] { tween.Seek(tween.Elapsed += seconds); })) tween.Life.reset();
     }
     std::erase_if(_tweens, [](const auto& tween) { return tween->IsPart || !tween->IsActive(); });
+    _moving = std::ranges::any_of(_tweens, [](const auto& tween) { return tween->Loops != Tween::kForever; });
 }
 
 }  // namespace narvelle
