@@ -43,9 +43,7 @@ public:
     static std::string StoredSave(const Path& preferences) {
         Database store(preferences);
         EXPECT_EQ(store.Run("PRAGMA integrity_check")[0][0], "ok");
-        if (store.Run("SELECT name FROM sqlite_master").empty()) return "";
-        const auto rows = store.Run("SELECT value FROM preferences WHERE key = 'UserData'");
-        return rows.empty() ? "" : rows[0][0];
+        return SaveIn(store);
     }
     /// Kills the game `run` at a moment when the main file of its save holds a save that `wanted` accepts, and returns
     /// that save: all that a journal lost or damaged by the kill would leave. Empty when it never came or the game
@@ -69,15 +67,6 @@ public:
         }));
         run.Signal(SIGKILL);
         return killed;
-    }
-    /// The save in the main file alone, read without a lock and without a file beside it; empty before the first one.
-    /// Throws a `FileError` while the file is not whole.
-    static std::string MainFileSave(const Path& preferences) {
-        Database store = Database::ReadOnly(preferences);
-        if (store.Run("PRAGMA integrity_check")[0][0] != "ok") throw FileError(preferences.string() + ": not whole");
-        if (store.Run("SELECT name FROM sqlite_master").empty()) return "";
-        const auto rows = store.Run("SELECT value FROM preferences WHERE key = 'UserData'");
-        return rows.empty() ? "" : rows[0][0];
     }
     /// The name of the account in a stored save.
     static std::string AccountOf(const std::string& save) {
@@ -106,6 +95,19 @@ public:
     Path LogFile() const { return DataFolder() / "logs/narvelle.log"; }
 
 private:
+    static std::string SaveIn(Database& store) {
+        if (store.Run("SELECT name FROM sqlite_master").empty()) return "";
+        const auto rows = store.Run("SELECT value FROM preferences WHERE key = 'UserData'");
+        return rows.empty() ? "" : rows[0][0];
+    }
+    /// The save in the main file alone, read without a lock and without a file beside it; empty before the first one.
+    /// Throws a `FileError` while the file is not whole.
+    static std::string MainFileSave(const Path& preferences) {
+        Database store = Database::ReadOnly(preferences);
+        if (store.Run("PRAGMA integrity_check")[0][0] != "ok") throw FileError(preferences.string() + ": not whole");
+        return SaveIn(store);
+    }
+
     TempFolder _folder;
     server::LocalServer _server;
 };
