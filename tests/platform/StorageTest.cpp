@@ -6,6 +6,7 @@
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/TextAsset.h"
 #include "platform/render/Sprite.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/KeyStore.h"
 #include "platform/storage/Preferences.h"
 #include "support/AppTest.h"
@@ -73,6 +74,37 @@ TEST_F(StorageTest, AStoreThatCannotBeWrittenIsReadAsItStands) {
     std::filesystem::remove(journal);
     Restart();
     EXPECT_EQ(Service<Preferences>().GetString("save"), "progress");
+}
+
+TEST_F(StorageTest, AFileReadAsItStandsIsReadFromItsMainFileAloneAndNothingBesideItChanges) {
+    const Path file = folder / "store.db";
+    const auto beside = [&] {
+        std::map<std::string, Bytes> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Get()))
+            files[entry.path().filename()] = Files::Read(entry.path());
+        return files;
+    };
+    const std::vector<Database::Row> first = {{"first"}}, second = {{"second"}};
+    {
+        Database writer(file);
+        writer.Run("CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        writer.Run("INSERT INTO preferences VALUES ('save', 'first')");
+        // A read that spans the next commit keeps that commit in the journal.
+        Database reader(file);
+        reader.Run("BEGIN");
+        reader.Run("SELECT value FROM preferences");
+        writer.Run("UPDATE preferences SET value = 'second'");
+        ASSERT_EQ(writer.Run("SELECT value FROM preferences"), second);
+
+        const auto files = beside();
+        ASSERT_TRUE(files.contains("store.db-wal") && files.contains("store.db-shm"));
+        EXPECT_EQ(Database::ReadOnly(file).Run("SELECT value FROM preferences"), first);
+        EXPECT_EQ(beside(), files);
+    }
+    // The last to close has copied the journal into the main file and removed it.
+    ASSERT_EQ(beside().size(), 1);
+    EXPECT_EQ(Database::ReadOnly(file).Run("SELECT value FROM preferences"), second);
+    EXPECT_EQ(beside().size(), 1);
 }
 
 TEST_F(StorageTest, OnlyThisDevicesKeyOpensAnUnchangedSecret) {

@@ -20,6 +20,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
+int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+
 }  // namespace
 
 ChildProcess::ChildProcess(std::vector<std::string> command, std::vector<std::string> environment) {
@@ -43,6 +45,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::vector<std::st
 
 ChildProcess::~ChildProcess() {
     Signal(SIGTERM);
+    // A stopped program would keep the signal pending for ever.
+    Continue();
     Wait();
 }
 
@@ -50,10 +54,20 @@ void ChildProcess::Signal(int signal) const {
     if (!_status) kill(_id, signal);
 }
 
-int ChildProcess::Wait() {
-    if (int status = 0; !_status && waitpid(_id, &status, 0) == _id) {
-        _status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+bool ChildProcess::Stop() {
+    Signal(SIGSTOP);
+    // The signal is only on its way when kill returns: the program stands still once waitpid reports it.
+    for (int status = 0; !_status && waitpid(_id, &status, WUNTRACED) == _id;) {
+        if (WIFSTOPPED(status)) return true;
+        _status = ExitCode(status);
     }
+    return false;
+}
+
+void ChildProcess::Continue() const { Signal(SIGCONT); }
+
+int ChildProcess::Wait() {
+    if (int status = 0; !_status && waitpid(_id, &status, 0) == _id) _status = ExitCode(status);
     return _status.value_or(-1);
 }
 

@@ -24,6 +24,9 @@ public:
 
     pid_t Id() const { return _id; }
     void Signal(int signal) const;
+    /// Stops it as a whole, until `Continue`. True once it stands still; false when it has ended instead.
+    bool Stop();
+    void Continue() const;
     /// The exit code, or 128 plus the signal that ended it.
     int Wait();
     /// What it has written so far, to either stream.

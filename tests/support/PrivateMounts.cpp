@@ -9,7 +9,8 @@ namespace narvelle {
 PrivateMounts::PrivateMounts(const std::string& setUp)
     : _keeper({"unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
                setUp + " && echo ready && exec sleep 1000"}) {
-    EXPECT_TRUE(WaitInRealTime([&] { return !_keeper.Output().empty(); }, 30));
+    // The shell may still be writing the line, or a failure's message.
+    EXPECT_TRUE(WaitInRealTime([&] { return _keeper.Output().ends_with('\n'); }, 30));
     EXPECT_EQ(_keeper.Output(), "ready\n");
 }
 

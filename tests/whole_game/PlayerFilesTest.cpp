@@ -27,7 +27,6 @@ void ExpectOneLineRefusal(ChildProcess& program, const std::string& about) {
 /// The files that the game keeps on this machine, as a disk, a kill or a hand leaves them between two starts.
 class PlayerFiles : public testing::Test {
 protected:
-    Path Save() const { return game.DataFolder() / "preferences/preferences.db"; }
     Path Key() const { return game.DataFolder() / "keys/credentials.key"; }
     Path Config() const { return game.Command()[4]; }
 
@@ -70,22 +69,15 @@ TEST_F(PlayerFiles, ASaveKilledBeforeItsJournalIsWholeOrDamagedKeepsItsAccount) 
         SCOPED_TRACE(name);
         fs::remove_all(game.DataFolder());
         const auto run = game.Start(RealGame::kNoWindow);
-        ASSERT_TRUE(game.WaitForLog(RealGame::kEnginesStarted));
-        std::string account;
-        double saved = 0;
-        ASSERT_TRUE(WaitInRealTime([&] {
-            const std::string save = game.StoredSave();
-            if (save.empty() || RealGame::AccountOf(save).empty()) return false;
-            // A second save with the account, so that the first has been folded into the main file.
-            if (!account.empty() && RealGame::LastActiveOf(save) > saved) return true;
-            account = RealGame::AccountOf(save);
-            saved = RealGame::LastActiveOf(save);
-            return false;
-        }));
-        run->Signal(SIGKILL);
+        // What a damaged journal falls back to is the main file, so the kill comes once that holds the account.
+        const std::string killed =
+            game.KillWhenStored(*run, [](const std::string& save) { return !RealGame::AccountOf(save).empty(); });
         EXPECT_EQ(run->Wait(), 128 + SIGKILL);
+        ASSERT_NE(killed, "") << run->Output();
+        const std::string account = RealGame::AccountOf(killed);
+        const double saved = RealGame::LastActiveOf(killed);
 
-        const Path wal = Save().string() + "-wal";
+        const Path wal = game.SaveFile().string() + "-wal";
         if (Files::Exists(wal)) {
             Bytes bytes = Files::Read(wal);
             damage(bytes);
@@ -191,7 +183,7 @@ TEST_F(PlayerFiles, WhatIsNoFileIsRefusedAsADamagedOneIs) {
     const std::string lastSave = game.StoredSave();
     for (const char* name : {"preferences.db", "preferences.db-wal"}) {
         SCOPED_TRACE(name);
-        const Path pipe = Save().parent_path() / name;
+        const Path pipe = game.SaveFile().parent_path() / name;
         const Path kept = pipe.string() + ".kept";
         std::error_code absent;  // the journal, after a clean exit
         fs::rename(pipe, kept, absent);

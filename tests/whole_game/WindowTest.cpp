@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <thread>
 
 #include "support/WindowDriver.h"
 
@@ -56,10 +55,11 @@ struct KilledAndStartedAgain {
 };
 
 /// A new player's game in a window, played from the first story's home screen through its twin by `play`, is killed as
-/// a crash or a flat battery would end it once `killWhen` returns. Then it starts again without a window until it logs
-/// `settled`, and quits.
+/// a crash or a flat battery would end it by `kill`. Then it starts again without a window until it logs `settled`, and
+/// quits.
 KilledAndStartedAgain KillAfter(const std::function<void(MirroredReader&, const RealGame&)>& play,
-                                const std::function<void(const RealGame&)>& killWhen, std::string_view settled) {
+                                const std::function<void(const RealGame&, ChildProcess&)>& kill,
+                                std::string_view settled) {
     const VirtualDisplay display;
     const RealGame game;
     const auto process = game.Start(WindowEnvironment(display));
@@ -69,8 +69,7 @@ KilledAndStartedAgain KillAfter(const std::function<void(MirroredReader&, const 
         play(mirror, game);
         mirror.WaitForTheSameLine();
     }
-    killWhen(game);
-    process->Signal(SIGKILL);
+    kill(game, *process);
     EXPECT_EQ(process->Wait(), 128 + SIGKILL);
     KilledAndStartedAgain saves{.Killed = game.StoredSave()};
 
@@ -82,13 +81,17 @@ KilledAndStartedAgain KillAfter(const std::function<void(MirroredReader&, const 
     return saves;
 }
 
-TEST(RealWindow, AGameKilledASecondAfterAVoteHasSpentTheTicketOnceAndCountsItOnce) {
+TEST(RealWindow, AGameKilledOnceTheServerHasCountedAVoteHasSpentTheTicketOnceAndCountsItOnce) {
     const KilledAndStartedAgain saves = KillAfter(
         [](MirroredReader& mirror, const RealGame&) {
             TapInTurn(mirror, {"buttonCharacterAward", "Bravest", "Mirel Ashby", "buttonBuyVote", "offer2/buttonBuy",
                                "Buy for 45", "buttonShopClose", "ticket2", "buttonVote"});
         },
-        [](const RealGame&) { std::this_thread::sleep_for(std::chrono::seconds(1)); },
+        [](const RealGame& game, ChildProcess& process) {
+            // The server has counted the vote, and the next start must not count it again.
+            if (!game.WaitForLog("Vote Success ...")) throw std::runtime_error("The vote was not counted");
+            process.Signal(SIGKILL);
+        },
         // The reply to the login's fetch of the votes, which the server counts.
         R"("MessageType":"fetch","MessageBody":[)");
     const auto ticketsAndVotes = [](const std::string& save) {
@@ -110,10 +113,13 @@ TEST(RealWindow, AGameKilledRightAfterTheInvitationRewardKeepsTheGemsThatTheServ
             game.JoinFriend("friend3");
             TapInTurn(mirror, {"debuggerBtn", "Fetch Invite Reward"});
         },
-        [](const RealGame& game) {
-            // The reply is logged before it pays. The kill comes a moment later, long before the next periodic save.
+        [](const RealGame& game, ChildProcess& process) {
+            // The reply is logged before it pays, and the kill comes as soon as the gems are on the disk.
             if (!game.WaitForLog("Invite reward : ")) throw std::runtime_error("The reward did not come");
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const auto paid = [](const std::string& save) {
+                return JsonDocument(save).Root().Find("Player").value().Find("VadUzid").value().AsInteger() == 10;
+            };
+            if (game.KillWhenStored(process, paid).empty()) throw std::runtime_error("The reward was not saved");
         },
         // The login's reply, which tells how many of the friends the server has paid for.
         R"("MessageType":"login","MessageBody":{"UserId")");

@@ -59,7 +59,9 @@ Database::Database(const Path& file) : Database(InNewFolder(file), file, SQLITE_
     Run("PRAGMA journal_mode=WAL");
     Run("PRAGMA synchronous=FULL");
     // The main file follows each commit, so that a journal that is lost or damaged costs at most the last change. Left
-    // to itself, SQLite would let the journal run megabytes ahead, which only it would hold.
+    // to itself, SQLite would let the journal run megabytes ahead, which only it would hold. This holds while the game
+    // is the file's only reader: a read that spans a commit keeps the checkpoint after it from copying that commit into
+    // the main file, and nothing tries again until the next commit.
     Run("PRAGMA wal_autocheckpoint=1");
     // A value larger than the cache would be written twice: once spilled as its old pages are freed, then anew.
     Run("PRAGMA cache_size=-65536");
