@@ -114,12 +114,10 @@ TEST(RealWindow, AGameKilledRightAfterTheInvitationRewardKeepsTheGemsThatTheServ
             TapInTurn(mirror, {"debuggerBtn", "Fetch Invite Reward"});
         },
         [](const RealGame& game, ChildProcess& process) {
-            // The reply is logged before it pays, and the kill comes as soon as the gems are on the disk.
-            if (!game.WaitForLog("Invite reward : ")) throw std::runtime_error("The reward did not come");
-            const auto paid = [](const std::string& save) {
-                return JsonDocument(save).Root().Find("Player").value().Find("VadUzid").value().AsInteger() == 10;
-            };
-            if (game.KillWhenStored(process, paid).empty()) throw std::runtime_error("The reward was not saved");
+            // The game logs this in the frame that pays the reward, once it has saved, long before the next periodic
+            // save: a game that left the gems to that save is killed without them.
+            if (!game.WaitForLog("Invite reward saved")) throw std::runtime_error("The reward did not come");
+            process.Signal(SIGKILL);
         },
         // The login's reply, which tells how many of the friends the server has paid for.
         R"("MessageType":"login","MessageBody":{"UserId")");

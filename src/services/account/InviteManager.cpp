@@ -95,6 +95,7 @@ void InviteManager::FetchReward(SocialAccountType accountType) {
             // The server has counted those friends and never pays for them again, so the reward can't wait for the
             // next periodic save: the game may be killed at any moment.
             G::Data()->save();
+            CDebug::Log("Invite reward saved");
         } else {
             CDebug::LogError("Failed to fetchReward : {}", response.ResponseDetail);
         }
