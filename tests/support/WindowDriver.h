@@ -26,7 +26,8 @@ public:
     void ClickThroughToADialogue() {
         GameStage stage({});
         Playtest twin(stage.App());
-        // Each click is repeated until the log shows its effect, since a click during a fade does nothing.
+        // Each click is repeated until the log shows its effect, since a click during a fade does nothing; and each
+        // waits until the screen is still, so that it falls on what the twin showed.
         const std::pair<const char*, const char*> kSteps[] = {
             {"LoadingInitial/buttonPlay", "nuro change state storyMenu"},
             {"panelNews/closeBtn", nullptr},
@@ -42,6 +43,7 @@ public:
             if (!effect) continue;
             const bool done = WaitInRealTime([&, effect = effect] {
                 if (_game.HasLogged(effect)) return true;
+                if (!IsStill()) return false;
                 for (const Vec2 point : points) Click(point);
                 return false;
             });
@@ -57,7 +59,17 @@ public:
             .Wait();
     }
 
+    // The game's test driver logs these with the debug console, as the screen's animations begin and end.
+    static constexpr std::string_view kMoving = "Tweens moving";
+    static constexpr std::string_view kAtRest = "Tweens at rest";
+
 private:
+    bool IsStill() const {
+        const std::string log = Files::TryRead(_game.LogFile()).value_or("");
+        const std::size_t moving = log.rfind(kMoving), atRest = log.rfind(kAtRest);
+        return moving == std::string::npos || (atRest != std::string::npos && atRest > moving);
+    }
+
     const RealGame& _game;
     const VirtualDisplay& _display;
 };
@@ -109,9 +121,6 @@ private:
     static constexpr std::string_view kLine = "Dialogue node ";
     static constexpr std::string_view kChapterEnd = "OnChapterCompleted";
     static inline const std::string kNextLineClick = "Clicked buttonNextDialogueNode";
-    // The game's test driver logs these as the screen's animations begin and end.
-    static constexpr std::string_view kMoving = "Tweens moving";
-    static constexpr std::string_view kAtRest = "Tweens at rest";
 
     /// Brings the window to where the twin is.
     void Settle() {
@@ -181,7 +190,8 @@ private:
             if (text == std::string::npos) continue;
             const std::string_view said = std::string_view(line).substr(text + 2);
             _realClicks += Count(said, _real);
-            if (said == kMoving || said == kAtRest) _realMoving = said == kMoving;
+            if (said == WindowDriver::kMoving || said == WindowDriver::kAtRest)
+                _realMoving = said == WindowDriver::kMoving;
         }
     }
 
