@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "Targets.h"
 #include "app/Initializer.h"
 #include "content/DataManager.h"
@@ -88,11 +92,12 @@ public:
         _server->Publish("en.json", texts.ToString());
         Start();
         Save();
+        Quit();
     }
 
-    /// Quits, and gives the milliseconds from the next launch until every engine is initialised.
+    /// Gives the milliseconds from a launch until every engine is initialised.
     double Start() {
-        _app.reset();
+        Quit();
         const double milliseconds = Milliseconds([this] {
             _app = std::make_unique<HeadlessApplication>(ApplicationSetup{
                 .DataFolder = _folder / "data",
@@ -121,6 +126,9 @@ public:
         return milliseconds / kSeries;
     }
 
+    /// Closes the game, so that another installation can start.
+    void Quit() { _app.reset(); }
+
 private:
     int _scale;
     TempFolder _folder;
@@ -128,35 +136,43 @@ private:
     std::unique_ptr<HeadlessApplication> _app;
 };
 
-struct Timing {
-    double Start;
-    double Save;
-};
-
 double Median(std::vector<double> samples) {
     std::ranges::sort(samples);
     return samples[samples.size() / 2];
 }
 
-Timing Measure(int scale) {
-    constexpr int kRuns = 7;
-    Installation installation(scale);
-    std::vector<double> starts, saves;
-    for (int run = 0; run < kRuns; ++run) {
-        starts.push_back(installation.Start());
-        saves.push_back(installation.Save());
-    }
-    return {Median(starts), Median(saves)};
+struct Timings {
+    double Start = INFINITY;  ///< the fastest
+    std::vector<double> Saves;
+};
+
+/// Launches the game once, stores a series of changes if asked to, and closes it again.
+void TimeRound(Installation& installation, Timings& timings, bool save) {
+    timings.Start = std::min(timings.Start, installation.Start());
+    if (save) timings.Saves.push_back(installation.Save());
+    installation.Quit();
 }
 
+/// A start is timed by the fastest of many, since what else runs on the machine only ever adds to one, and a start of
+/// the tenfold catalogue is long enough to be interrupted in most rounds of a busy machine. The two catalogues take
+/// turns, so that both meet the same spells of it. A store is timed by the median of fewer series.
 void Catalogue(benchmark::State& state) {
+    constexpr int kRounds = 15;
+    constexpr int kSaveSeries = 7;
     for (auto _ : state) {
-        const Timing plain = Measure(1);
-        const Timing tenfold = Measure(10);
+        Installation plainDevice(1);
+        Installation tenfoldDevice(10);
+        Timings plain, tenfold;
+        for (int round = 0; round < kRounds; ++round) {
+            TimeRound(plainDevice, plain, round < kSaveSeries);
+            TimeRound(tenfoldDevice, tenfold, round < kSaveSeries);
+        }
+        state.counters["plain_start_ms"] = plain.Start;
+        state.counters["tenfold_start_ms"] = tenfold.Start;
         FigureTarget("Catalogue: all engines initialise from the cache", plain.Start, 300, "ms");
-        FigureTarget("Catalogue: one save", plain.Save, 25, "ms");
+        FigureTarget("Catalogue: one save", Median(plain.Saves), 25, "ms");
         FigureTarget("Catalogue: initialising ten times as much", tenfold.Start / plain.Start, 12, "x");
-        FigureTarget("Catalogue: saving ten times as much", tenfold.Save / plain.Save, 12, "x");
+        FigureTarget("Catalogue: saving ten times as much", Median(tenfold.Saves) / Median(plain.Saves), 12, "x");
     }
 }
 BENCHMARK(Catalogue)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 #include "characters/CharacterComparer.h"
 
+#include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "characters/Character.h"
 #include "platform/base/Collation.h"
@@ -39,6 +41,25 @@ int Ascending(CharacterField field, const Vote* vote, const Character* a, const 
 int CharacterComparer::Compare(const Character* a, const Character* b) const {
     const int order = Ascending(Field, Vote, a, b);
     return SortType == narvelle::SortType::Descending ? -order : order;
+}
+
+void CharacterComparer::Sort(std::vector<Character*>& characters) const {
+    std::string (Character::*text)() const = nullptr;
+    if (Field == CharacterField::Name) text = &Character::Name;
+    if (Field == CharacterField::Desc) text = &Character::Description;
+    if (!text) {
+        std::ranges::stable_sort(characters, *this);
+        return;
+    }
+
+    std::vector<std::pair<TextOrder, Character*>> ordered;
+    ordered.reserve(characters.size());
+    for (Character* character : characters) ordered.emplace_back(TextOrder((character->*text)()), character);
+    const bool descending = SortType == narvelle::SortType::Descending;
+    std::ranges::stable_sort(ordered, [descending](const auto& a, const auto& b) {
+        return descending ? b.first < a.first : a.first < b.first;
+    });
+    std::ranges::transform(ordered, characters.begin(), &std::pair<TextOrder, Character*>::second);
 }
 
 bool CharacterComparer::RanksAbove(const CharacterVoteSave* a, const CharacterVoteSave* b) {

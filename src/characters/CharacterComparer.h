@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/SortType.h"
 
 namespace narvelle {
@@ -21,6 +23,9 @@ struct CharacterComparer {
     /// Negative, zero or positive.
     int Compare(const Character* a, const Character* b) const;
     bool operator()(const Character* a, const Character* b) const { return Compare(a, b) < 0; }
+    /// Sorts as a stable sort with this comparer does, but puts each character's text in order once, where each
+    /// comparison would work out both of its own.
+    void Sort(std::vector<Character*>& characters) const;
 
     /// The award ranking: more votes, then whoever reached the count first, then the lower id.
     static bool RanksAbove(const CharacterVoteSave* a, const CharacterVoteSave* b);

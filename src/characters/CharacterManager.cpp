@@ -195,7 +195,7 @@ const CharacterList& CharacterManager::FindByEpisode(int episodeID, const std::s
 }
 
 const CharacterList& CharacterManager::Sort() {
-    std::ranges::stable_sort(_sorted, _characterComparer);
+    _characterComparer.Sort(_sorted);
     int rank = 0;
     for (Character* character : _sorted) character->SetRank(++rank);
     std::ranges::sort(_filtered, {}, &Character::Rank);

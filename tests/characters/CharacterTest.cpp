@@ -4,6 +4,7 @@ namespace narvelle {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class Characters : public StoryTest {
 protected:
@@ -78,6 +79,33 @@ TEST_F(Characters, ListsAreFilteredByNameAndRankedWithinTheWholeCast) {
     EXPECT_EQ(cast.GetCharacter(3)->UnlockedOnChapterID(), 1);
     EXPECT_EQ(cast.GetCharacter(1)->UnlockedOnChapterID(), 2);
     EXPECT_FALSE(cast.GetCharacter(2)->Unlocked());
+}
+
+// The cast's texts are put in order once each, which must give the order that the comparisons give.
+TEST_F(Characters, TheCastIsSortedByItsTextsAsTheComparerOrdersThem) {
+    db.Characters.Add({.Id = 4, .FirstName = "ada", .LastName = "Quill", .Description = "b"});
+    db.Characters.Add({.Id = 5, .FirstName = "Ada", .LastName = "Quill", .Description = "á"});
+    db.Characters.Add({.Id = 6, .FirstName = "Elodie", .LastName = "Moor", .Description = "B"});
+    Begin();
+    CharacterManager& cast = *G::Character();
+    struct Case {
+        CharacterField Field;
+        SortType Direction;
+        std::vector<int> Ids;  ///< the same letters go by case and accents, and then stay as the last sort left them
+    };
+    for (const auto& [field, direction, ids] : {Case{CharacterField::Name, SortType::Ascending, {1, 5, 4, 6, 3, 2}},
+                                                Case{CharacterField::Name, SortType::Descending, {2, 3, 6, 4, 1, 5}},
+                                                Case{CharacterField::Desc, SortType::Ascending, {2, 3, 1, 5, 6, 4}},
+                                                Case{CharacterField::Desc, SortType::Descending, {4, 6, 5, 2, 3, 1}}}) {
+        SCOPED_TRACE(Format("{} {}", field, direction));
+        std::vector<Character*> compared = cast.SortedCharacters();
+        std::ranges::stable_sort(compared, CharacterComparer{field, direction});
+
+        cast.Sort(field, direction);
+
+        EXPECT_THAT(IDs(cast.SortedCharacters()), ElementsAreArray(ids));
+        EXPECT_EQ(IDs(cast.SortedCharacters()), IDs(compared));
+    }
 }
 
 TEST_F(Characters, AChapterResumedAfterARestartUnlocksAndPaysItsWholeCastOnce) {

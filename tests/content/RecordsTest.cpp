@@ -59,6 +59,49 @@ TEST_F(RecordsTest, AVoteLookUpGivesAnIdToEachRowWithoutOneUpToItsMatch) {
     }
 }
 
+// A look-up goes on from the rows that earlier ones passed, which holds only while the list keeps them in place.
+TEST_F(RecordsTest, AVoteLookUpPassesTheRowsAgainOnceTheListChanged) {
+    constexpr std::string_view kUnnamed = R"({"CharacterVotes": [
+        {"CharacterId": 7, "VoteId": 1, "VotingPeriodeId": 1},
+        {"CharacterId": 8, "VoteId": 1, "VotingPeriodeId": 1},
+        {"CharacterId": 9, "VoteId": 1, "VotingPeriodeId": 1}]})";
+    struct Case {
+        std::string Change;
+        std::function<void(UserData&)> Apply;
+        int CharacterId;  ///< looked up after the change
+        std::vector<std::string> Ids;
+    };
+    const auto unnamed = Json::Parse<UserData>(kUnnamed);
+    for (const auto& [change, apply, characterId, ids] : {
+             Case{"fetched anew",
+                  [&](UserData& data) { data.CharacterVotes = unnamed.CharacterVotes; },
+                  9,
+                  {"4", "4", "4"}},
+             Case{"restored", [&](UserData& data) { data = unnamed; }, 9, {"4", "4", "4"}},
+             Case{"read again", [&](UserData& data) { Json::ParseInto(kUnnamed, data); }, 9, {"4", "4", "4"}},
+             Case{"with its first row taken off",
+                  [](UserData& data) { data.CharacterVotes.Remove(&data.CharacterVotes[0]); },
+                  9,
+                  {"3", "3"}},
+             Case{
+                 "with a reply without an id copied over a passed row",
+                 [](UserData& data) { data.CharacterVotes[0] = {.CharacterId = 7, .VoteId = 1, .VotingPeriodeId = 1}; },
+                 7,
+                 {"4", "", ""}},
+         }) {
+        SCOPED_TRACE(change);
+        auto data = Json::Parse<UserData>(kUnnamed);
+        data.GetCharacterVoteSave(7, 1, 1);
+
+        apply(data);
+        data.GetCharacterVoteSave(characterId, 1, 1);
+
+        std::vector<std::string> stored;
+        for (const CharacterVoteSave& row : data.CharacterVotes) stored.push_back(row.Id);
+        EXPECT_EQ(stored, ids);
+    }
+}
+
 TEST_F(RecordsTest, AWaitingInvitationStoresItsNetworkByNameAndStillReadsTheNumberOfEarlierSaves) {
     const auto data = Json::Parse<UserData>(
         R"({"UnsentInvites": [{"AccountType": 1, "AccountIdList": ["a"]}, {"AccountType": "Google"}]})");

@@ -66,15 +66,26 @@ ChapterChoiceSave* UserData::GetChapterChoiceSave(int choiceNumber, int subChapt
 }
 
 CharacterVoteSave* UserData::GetCharacterVoteSave(int CharacterID, int VoteID, int VotingPeriodeID) {
-    CharacterVoteSave* match = CharacterVotes.Find({CharacterID, VoteID, VotingPeriodeID});
-    // A row is sent to the server as it stands, so one that was stored without an id is given one.
+    const std::optional<std::size_t> match = CharacterVotes.FindPosition({CharacterID, VoteID, VotingPeriodeID});
+    // A row is sent to the server as it stands, so one that was stored without an id is given one, as is each that the
+    // look-up passes on its way to its match. Those that an earlier look-up passed have theirs and are not walked
+    // again, or reading the whole cast's votes would take a time in the square of their number.
     const std::string id = ToText(CharacterVotes.size() + 1);
-    for (CharacterVoteSave& row : CharacterVotes) {
+    if (_passedVotes.Changes != CharacterVotes.Changes()) _passedVotes.Rows = 0;
+    _passedVotes.Changes = CharacterVotes.Changes();
+    for (const std::size_t end = match ? *match + 1 : CharacterVotes.size(); _passedVotes.Rows < end;
+         ++_passedVotes.Rows) {
+        CharacterVoteSave& row = CharacterVotes[_passedVotes.Rows];
         if (row.Id.empty()) row.Id = id;
-        if (&row == match) return match;
     }
-    return CharacterVotes.Add(
-        {.Id = id, .CharacterId = CharacterID, .VoteId = VoteID, .VotingPeriodeId = VotingPeriodeID});
+    if (!match) {
+        return CharacterVotes.Add(
+            {.Id = id, .CharacterId = CharacterID, .VoteId = VoteID, .VotingPeriodeId = VotingPeriodeID});
+    }
+    // A reply without an id may have been copied over the row since it was passed.
+    CharacterVoteSave& row = CharacterVotes[*match];
+    if (row.Id.empty()) row.Id = id;
+    return &row;
 }
 
 ChapterCharacterVoteSave* UserData::GetChapterCharacterVoteSave(int CharacterID, int ChapterID) {

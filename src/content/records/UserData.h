@@ -77,6 +77,23 @@ struct UserData : JsonRecord<UserData> {
     VideDialogueSave* GetVideDialogueSave(int subChapterID, int choiceNumber);
     EasterEggSave* GetEasterEggSave(int ID);
     EasterEggSave* GetEasterEggSave(const std::string& code);
+
+private:
+    /// How many of the first vote rows a look-up has passed, giving each an id, since the list last changed all at
+    /// once. A copy comes with other rows, so it starts again from the first.
+    struct PassedVotes {
+        PassedVotes() = default;
+        PassedVotes(const PassedVotes&) {}
+        PassedVotes& operator=(const PassedVotes&) {
+            Rows = 0;
+            return *this;
+        }
+
+        std::size_t Rows = 0;
+        std::size_t Changes = 0;
+    };
+
+    PassedVotes _passedVotes;
 };
 BOOST_DESCRIBE_STRUCT(UserData, (),
                       (Player, User, Stories, Episodes, Chapters, ChapterChoices, GlobalRewards, SubChapters,

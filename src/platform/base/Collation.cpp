@@ -26,4 +26,6 @@ int CompareText(std::string_view a, std::string_view b) {
     return order != 0 ? order : a.compare(b);
 }
 
+TextOrder::TextOrder(std::string_view text) : Letters(BaseLetters(text)), Text(text) {}
+
 }  // namespace narvelle

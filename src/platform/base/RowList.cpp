@@ -28,15 +28,20 @@ void RowListBase::Remove(const void* row) {
     ForgetIndex();
 }
 
-void* RowListBase::FindRow(const RowKey& key) const {
-    for (; _indexed < _rows.size(); ++_indexed) _index.emplace(_keyOf(_rows[_indexed]), _rows[_indexed]);
+std::optional<std::size_t> RowListBase::FindPosition(const RowKey& key) const {
+    for (; _indexed < _rows.size(); ++_indexed) _index.emplace(_keyOf(_rows[_indexed]), _indexed);
     const auto match = _index.find(key);
-    if (match == _index.end()) return nullptr;
-    if (_keyOf(match->second) == key) return match->second;
+    if (match == _index.end()) return std::nullopt;
+    if (_keyOf(_rows[match->second]) == key) return match->second;
 
     // A server reply was copied over the row, key and all.
     ForgetIndex();
-    return FindRow(key);
+    return FindPosition(key);
+}
+
+void* RowListBase::FindRow(const RowKey& key) const {
+    const std::optional<std::size_t> position = FindPosition(key);
+    return position ? _rows[*position] : nullptr;
 }
 
 void* RowListBase::Revive(const RowKey& key) {
@@ -51,6 +56,7 @@ void* RowListBase::Append(std::shared_ptr<void> row) {
 void RowListBase::ForgetIndex() const {
     _index.clear();
     _indexed = 0;
+    ++_changes;
 }
 
 }  // namespace narvelle

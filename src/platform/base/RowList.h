@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,11 @@ public:
     void Clear();
     /// Takes the row off the list. It stays readable.
     void Remove(const void* row);
+    /// Where the first row of that key stands. None when there is none.
+    std::optional<std::size_t> FindPosition(const RowKey& key) const;
+    /// Grows each time rows may have moved or changed all at once: rows left the list, or one was found overwritten
+    /// with another key. Between two changes, rows are only added at the end.
+    std::size_t Changes() const { return _changes; }
 
 protected:
     using KeyFunction = RowKey (*)(const void* row);
@@ -49,16 +55,16 @@ private:
     struct KeyHash {
         std::size_t operator()(const RowKey& key) const;
     };
-    using Index = std::unordered_map<RowKey, void*, KeyHash>;
-
     void ForgetIndex() const;
 
     KeyFunction _keyOf;
     std::vector<std::shared_ptr<void>> _storage;
-    Index _retired;
-    /// Covers the first `_indexed` rows and catches up at the next look-up, so a list that is only walked has none.
-    mutable Index _index;
+    std::unordered_map<RowKey, void*, KeyHash> _retired;
+    /// The position of each key's first row. Covers the first `_indexed` rows and catches up at the next look-up, so a
+    /// list that is only walked has none.
+    mutable std::unordered_map<RowKey, std::size_t, KeyHash> _index;
     mutable std::size_t _indexed = 0;
+    mutable std::size_t _changes = 0;
 };
 
 /// A list whose rows keep their addresses for as long as the list lives. When its content is replaced, a row that comes

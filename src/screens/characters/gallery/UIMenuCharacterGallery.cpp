@@ -32,7 +32,7 @@ void UIMenuCharacterGallery::UpdateGallery(std::vector<Character*> characters) {
 void UIMenuCharacterGallery::FindCharacter(const std::string& text) {
     if (text.empty()) return UpdateGallery();
     std::vector<Character*> found = G::Character()->Find(text);
-    std::ranges::stable_sort(found, comparer);
+    comparer.Sort(found);
     UpdateGallery(std::move(found));
 }
 
