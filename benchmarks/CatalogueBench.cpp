@@ -1,140 +1,18 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Targets.h"
-#include "app/Initializer.h"
-#include "content/DataManager.h"
-#include "content/Language.h"
-#include "content/records/GameDB.h"
-#include "core/G.h"
-#include "core/engine/GameEngine.h"
+#include "catalogue/Installation.h"
+#include "platform/base/Files.h"
+#include "platform/base/Format.h"
 #include "platform/base/TempFolder.h"
-#include "platform/scene/HeadlessApplication.h"
-#include "platform/scene/SceneObject.h"
-#include "story/ChapterManager.h"
-#include "support/FakeServer.h"
+#include "support/ChildProcess.h"
 
 namespace narvelle::bench {
 namespace {
-
-constexpr int kChapters = 500;
-constexpr int kSubChaptersOfChapter = 10;
-constexpr int kChoicesOfSubChapter = 3;
-constexpr int kChaptersOfEpisode = 10;
-constexpr int kEpisodesOfStory = 5;
-constexpr int kCharacters = 300;
-constexpr int kCastOfChapter = 4;
-constexpr int kExpressionsOfCharacter = 10;
-constexpr int kLanguageKeys = 20'000;
-constexpr int kRewardTemplates = 20;
-
-void AddChapter(GameDB& db, int id) {
-    const int episode = (id - 1) / kChaptersOfEpisode + 1;
-    const int story = (episode - 1) / kEpisodesOfStory + 1;
-    if (!db.Stories.Find(story)) db.Stories.Add({.Id = story, .Name = Format("Text_{}", story)});
-    if (!db.Episodes.Find(episode)) {
-        const std::string name = Format("Episode-{}", (episode - 1) % kEpisodesOfStory + 1);
-        db.Episodes.Add({.Id = episode, .Name = name, .StoryId = story});
-        db.EpisodeUnlockPrices.Add({.EpisodeId = episode, .CurrencyType = CurrencyType::Key, .Price = 1});
-    }
-    db.Chapters.Add(
-        {.Id = id, .Name = Format("Text_{}", id), .ExpReward = 10, .MoneyReward = 20, .EpisodeId = episode});
-    db.ChapterUnlockPrices.Add({.ChapterId = id, .CurrencyType = CurrencyType::Key, .Price = 1});
-    for (int member = 0; member < kCastOfChapter; ++member) {
-        db.ChapterCharacters.Add({.ChapterId = id, .CharacterId = (id * kCastOfChapter + member) % kCharacters + 1});
-    }
-    for (int part = 0; part < kSubChaptersOfChapter; ++part) {
-        const int sub = id * kSubChaptersOfChapter + part;
-        db.SubChapters.Add(
-            {.Id = sub, .Name = Format("Text_{}", sub), .ChapterId = id, .DialogueFile = Format("dialogue_{}", sub)});
-        for (int number = 1; number <= kChoicesOfSubChapter; ++number) {
-            db.ChapterChoices.Add({.ChoiceNumber = number,
-                                   .SubChapterId = sub,
-                                   .Price = 5,
-                                   .CurrencyType = CurrencyType::VadUzid,
-                                   .RewardTemplateId = sub % kRewardTemplates + 1});
-        }
-    }
-}
-
-void AddCharacter(GameDB& db, int id) {
-    db.Characters.Add({.Id = id, .FirstName = Format("Name{}", id * 7919 % 10007), .LastName = "Moor"});
-    for (int face = 0; face < kExpressionsOfCharacter; ++face) {
-        db.Expressions.Add({.Id = id * kExpressionsOfCharacter + face,
-                            .Name = face == 0 ? "normal" : "smile",
-                            .CharId = id,
-                            .AppearanceId = face / 5,
-                            .AssetName = Format("character_{}_{}", id, face),
-                            .ChapterId = id});
-    }
-}
-
-/// A device that has run the game once on a generated catalogue, so that its cache and its save are filled.
-class Installation {
-public:
-    explicit Installation(int scale) : _scale(scale) {
-        GameDB db;
-        db.Player.KeyGeneratorInterval = 3600;
-        db.Languages.Add({.Code = "EN", .ResourceName = "en.json"});
-        db.Votes = {{.Id = 1}, {.Id = 2}, {.Id = 3}};
-        for (int id = 1; id <= kRewardTemplates; ++id) {
-            db.RewardTemplates.Add({.Id = id, .ValueType = RewardType::Exp, .Value = 5});
-            db.RewardTemplates.Add({.Id = id, .ValueType = RewardType::Money, .Value = 10});
-        }
-        for (int id = 1; id <= kChapters * scale; ++id) AddChapter(db, id);
-        for (int id = 1; id <= kCharacters * scale; ++id) AddCharacter(db, id);
-        LanguageData texts;
-        for (int key = 0; key < kLanguageKeys * scale; ++key) {
-            texts.Items.push_back({Format("Text_{}", key), Format("The lantern number {} swings in the wind.", key)});
-        }
-        _server->Publish("GameDB.json", Json::ToString(db));
-        _server->Publish("en.json", texts.ToString());
-        Start();
-        Save();
-        Quit();
-    }
-
-    /// Gives the milliseconds from a launch until every engine is initialised.
-    double Start() {
-        Quit();
-        const double milliseconds = Milliseconds([this] {
-            _app = std::make_unique<HeadlessApplication>(ApplicationSetup{
-                .DataFolder = _folder / "data",
-                .Settings = Format(R"({"URLServerResourceFileProduction":"{}", "URLServerAPILocalhost":"{}"})",
-                                   FakeServer::kContentUrl, FakeServer::kApiUrl),
-                .Provide = [this](Context& context) { context.Provide<HttpTransport>(_server); }});
-            SceneObject::Create("Canvas")->AddComponent<Initializer>();
-            if (!_app->RunUntil([] { return G::Engine()->Initialized(); })) throw std::runtime_error("No start.");
-        });
-        if (std::ssize(G::Chapter()->SubChapters()) != kChapters * kSubChaptersOfChapter * _scale) {
-            throw std::runtime_error("The catalogue was not built.");
-        }
-        return milliseconds;
-    }
-
-    /// Gives the milliseconds that it takes to store a change. It is the mean of a series, because the store does its
-    /// housekeeping only every few saves.
-    static double Save() {
-        constexpr int kSeries = 8;
-        const double milliseconds = Milliseconds([] {
-            for (int i = 0; i < kSeries; ++i) {
-                G::Data()->UserData.Player.Money += 1;
-                G::Data()->save();
-            }
-        });
-        return milliseconds / kSeries;
-    }
-
-    /// Closes the game, so that another installation can start.
-    void Quit() { _app.reset(); }
-
-private:
-    int _scale;
-    TempFolder _folder;
-    std::shared_ptr<FakeServer> _server = std::make_shared<FakeServer>();
-    std::unique_ptr<HeadlessApplication> _app;
-};
 
 double Median(std::vector<double> samples) {
     std::ranges::sort(samples);
@@ -153,25 +31,59 @@ void TimeRound(Installation& installation, Timings& timings, bool save) {
     installation.Quit();
 }
 
-/// A start is timed by the fastest of many, since what else runs on the machine only ever adds to one, and a start of
-/// the tenfold catalogue is long enough to be interrupted in most rounds of a busy machine. The two catalogues take
-/// turns, so that both meet the same spells of it. A store is timed by the median of fewer series.
+/// One warm start on the catalogue of that scale, counted by callgrind in a program of its own that builds the
+/// installation uncounted first. Several run side by side, since each one spends most of a minute under valgrind.
+class CountedStart {
+public:
+    explicit CountedStart(int scale)
+        : _counter({"valgrind", "--tool=callgrind", "--quiet", "--instr-atstart=no",
+                    "--callgrind-out-file=" + (_folder / "counts").string(),
+                    ChildProcess::Program("narvelle-catalogue-start"), Format("{}", scale)}) {}
+
+    /// Waits for the count and gives the start's instructions.
+    double Instructions() {
+        if (_counter.Wait() != 0) throw std::runtime_error("The counted start failed: " + _counter.Output());
+        // The summary line stays at zero when instrumentation is off at the start; the part's totals hold the count.
+        constexpr std::string_view kTotals = "\ntotals: ";
+        const std::string text = Files::TryRead(_folder / "counts").value_or("");
+        const auto at = text.find(kTotals);
+        if (at == std::string::npos) throw std::runtime_error("callgrind wrote no totals.");
+        return static_cast<double>(std::stoull(text.substr(at + kTotals.size())));
+    }
+
+private:
+    TempFolder _folder;
+    ChildProcess _counter;
+};
+
+/// The absolute start is timed by the fastest of many, since what else runs on the machine only ever adds to one. A
+/// store is timed by the median of fewer series. How a start grows with the catalogue is counted in instructions
+/// instead: the machines that run the bench change speed from second to second by a third either way, which no number
+/// of rounds evens out in a ratio of two times, whereas the instructions of a start are the same from run to run and
+/// grow with its work.
 void Catalogue(benchmark::State& state) {
     constexpr int kRounds = 15;
     constexpr int kSaveSeries = 7;
     for (auto _ : state) {
-        Installation plainDevice(1);
-        Installation tenfoldDevice(10);
         Timings plain, tenfold;
-        for (int round = 0; round < kRounds; ++round) {
-            TimeRound(plainDevice, plain, round < kSaveSeries);
-            TimeRound(tenfoldDevice, tenfold, round < kSaveSeries);
+        {
+            Installation plainDevice(1);
+            Installation tenfoldDevice(10);
+            for (int round = 0; round < kRounds; ++round) {
+                TimeRound(plainDevice, plain, round < kSaveSeries);
+                TimeRound(tenfoldDevice, tenfold, round < kSaveSeries);
+            }
         }
+        CountedStart plainCount(1), tenfoldCount(10);
+        const double plainInstructions = plainCount.Instructions();
+        const double tenfoldInstructions = tenfoldCount.Instructions();
         state.counters["plain_start_ms"] = plain.Start;
         state.counters["tenfold_start_ms"] = tenfold.Start;
+        state.counters["plain_start_instructions"] = plainInstructions;
+        state.counters["tenfold_start_instructions"] = tenfoldInstructions;
         FigureTarget("Catalogue: all engines initialise from the cache", plain.Start, 300, "ms");
         FigureTarget("Catalogue: one save", Median(plain.Saves), 25, "ms");
-        FigureTarget("Catalogue: initialising ten times as much", tenfold.Start / plain.Start, 12, "x");
+        FigureTarget("Catalogue: initialising ten times as much", tenfoldInstructions / plainInstructions, 12, "x");
         FigureTarget("Catalogue: saving ten times as much", Median(tenfold.Saves) / Median(plain.Saves), 12, "x");
     }
 }
