@@ -24,7 +24,10 @@ int main(int argc, char** argv) {
     SDL_RenderPresent(renderer);
     std::puts("shown");
     std::fflush(stdout);
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+    // SDL turns SIGTERM into a quit event only as it pumps events, so a wait without end would miss one that came
+    // before it began.
+    for (SDL_Event event{};; event = {}) {
+        if (SDL_WaitEventTimeout(&event, 100) && event.type == SDL_QUIT) break;
     }
     SDL_Quit();
 }
