@@ -292,14 +292,9 @@ void OpenEachSound(benchmark::State& state) {
     const auto openUnchecked = [&] {
         for (const Bytes& sound : sounds) OpenUnchecked(sound);
     };
-    double checked = INFINITY;
-    double unchecked = INFINITY;
-    for (auto _ : state) {
-        for (int round = 0; round < kRounds; ++round) {
-            checked = std::min(checked, Milliseconds(openChecked));
-            unchecked = std::min(unchecked, Milliseconds(openUnchecked));
-        }
-    }
+    std::array<double, 2> fastest{};
+    for (auto _ : state) fastest = bench::FastestInTurns(kRounds, openChecked, openUnchecked);
+    const auto [checked, unchecked] = fastest;
     state.counters["sounds"] = static_cast<double>(sounds.size());
     state.counters["checked_ms"] = checked;
     state.counters["unchecked_ms"] = unchecked;

@@ -2,7 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <string>
 
 namespace narvelle::bench {
@@ -18,6 +21,19 @@ double Milliseconds(Function function) {
     const auto start = std::chrono::steady_clock::now();
     function();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The fastest of `rounds` timings of each function, since what else runs on the machine only ever adds to one. They
+/// take turns, so that all of them meet the same spells of a busy machine.
+template <class... Functions>
+std::array<double, sizeof...(Functions)> FastestInTurns(int rounds, const Functions&... functions) {
+    std::array<double, sizeof...(Functions)> fastest;
+    fastest.fill(INFINITY);
+    for (int round = 0; round < rounds; ++round) {
+        std::size_t index = 0;
+        ((fastest[index] = std::min(fastest[index], Milliseconds(functions)), ++index), ...);
+    }
+    return fastest;
 }
 
 }  // namespace narvelle::bench

@@ -49,16 +49,13 @@ void LayOutTheSampleTexts(benchmark::State& state) {
     const auto layOut = [&] {
         for (const std::string& text : texts) benchmark::DoNotOptimize(ShapedText(text, {}).Wrap(800));
     };
-    double mended = INFINITY;
-    double alone = INFINITY;
+    std::array<double, 2> breaks{};
     double whole = INFINITY;
     for (auto _ : state) {
-        for (int round = 0; round < kRounds; ++round) {
-            mended = std::min(mended, Milliseconds(findMended));
-            alone = std::min(alone, Milliseconds(findAlone));
-            if (round % 30 == 0) whole = std::min(whole, Milliseconds(layOut));
-        }
+        breaks = bench::FastestInTurns(kRounds, findMended, findAlone);
+        whole = bench::FastestInTurns(kRounds / 30, layOut)[0];
     }
+    const auto [mended, alone] = breaks;
     state.counters["texts"] = static_cast<double>(texts.size());
     state.counters["breaks_ms"] = mended;
     state.counters["library_ms"] = alone;
