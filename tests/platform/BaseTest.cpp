@@ -65,8 +65,57 @@ TEST(Strings, MakeEachBrokenByteOneReplacementMark) {
         {"\uFFFD é \U0001F1EE\U0001F1F9\uFFFF", "\uFFFD é \U0001F1EE\U0001F1F9\uFFFF"},
     };
     for (const auto& [text, valid] : cases) {
-        EXPECT_EQ(Strings::Valid(text), Strings::Replace(valid, "x", "\uFFFD")) << text;
+        EXPECT_EQ(Strings::Bounded(text), Strings::Replace(valid, "x", "\uFFFD")) << text;
     }
+}
+
+TEST(Strings, BoundEachCharacterInBytesAndTheirNumber) {
+    const auto times = [](std::string_view text, int count) {
+        std::string result;
+        for (int i = 0; i < count; ++i) result += text;
+        return result;
+    };
+    const std::string ordinary =
+        "Zoe\u0308 \U0001F1EE\U0001F1F9 \U0001F468\u200D\U0001F469\u200D\U0001F467\u200D"
+        "\U0001F466 \U0001F469\U0001F3FB\u200D\u2764\uFE0F\u200D\U0001F48B\u200D\U0001F468"
+        "\U0001F3FC \U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
+    const std::string man = "\U0001F468\u200D";
+    const struct {
+        std::string Text;
+        std::size_t Count;
+        std::string Bounded;
+    } cases[] = {
+        {ordinary, std::string::npos, ordinary},
+        {ordinary, 3, "Zoe\u0308"},
+        {"abc", 0, ""},
+        // Combining marks, a chain of joined emoji, Hangul leading jamo and tag characters each make one character.
+        {"a" + times("\u0301", 500'000) + "b", std::string::npos, "a" + times("\u0301", 31) + "b"},
+        {times(man, 14'000) + "x", std::string::npos, times(man, 9) + "x"},
+        {times("\u1100", 20'000) + "xy", 2, times("\u1100", 21) + "x"},
+        {"a" + times("\U000E0041", 25'000), std::string::npos, "a" + times("\U000E0041", 15)},
+        {times("e" + times("\u0300", 40), 30), 24, times("e" + times("\u0300", 31), 24)},
+        // The characters are those of the result, where an emoji that stood alone after a chain would join it.
+        {times(man, 9) + "\U0001F468" + "\U0001F469", std::string::npos, times(man, 9)},
+    };
+    for (const auto& [text, count, bounded] : cases) {
+        const std::string result = Strings::Bounded(text, count);
+        EXPECT_EQ(result, bounded) << Strings::Shorten(text, 8);
+        EXPECT_EQ(Strings::Bounded(result), result);
+    }
+}
+
+TEST(Strings, FindWhatShowsNothing) {
+    for (const char* blank : {"", "  \t", "\u00A0\u00A0", "\u3000", "\u200B", "\uFEFF", "\U000E0041\U000E0042",
+                              "\u3164", "\u115F\u1160", "\u2028\u0085", "\u2065\U000E0002"}) {
+        EXPECT_TRUE(Strings::IsBlank(blank)) << blank;
+    }
+    for (const char* shown : {"a", " \u00A0.", "\u0301", "\xFF", "\u2800", "\U0001F1EE"}) {
+        EXPECT_FALSE(Strings::IsBlank(shown)) << shown;
+    }
+    for (const char32_t control : {U'\0', U'\x1F', U'\x7F', U'\x80', U'\x85', U'\x9F'}) {
+        EXPECT_TRUE(Strings::IsControl(control));
+    }
+    for (const char32_t other : {U' ', U'\xA0', U'\u2028', U'\u200B'}) EXPECT_FALSE(Strings::IsControl(other));
 }
 
 TEST(DateTime, CountsTicksAndReadsOnlyRealDates) {

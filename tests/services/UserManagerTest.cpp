@@ -53,6 +53,19 @@ TEST_F(Account, APlainPasswordInAnOldSaveStillLogsInAndIsThenProtected) {
     EXPECT_THAT(G::Save()->GetString("UserData"), AllOf(HasSubstr("guest7"), Not(HasSubstr("plain-7"))));
 }
 
+TEST_F(Account, ANameLongerThanTheFieldTakesInASaveIsCutAsTheFieldCutsIt) {
+    Boot();
+    std::string name = "Zoe";
+    for (int i = 0; i < 500'000; ++i) name += "\u0308";
+    // As an older game could have saved it.
+    G::Data()->UserData.User.DisplayName = name + " and a name as long as they come";
+    G::Data()->save();
+    Restart();
+    EXPECT_EQ(G::User()->DisplayName(), name.substr(0, 3 + 31 * 2) + " and a name as long a");
+    G::Data()->save();
+    EXPECT_LT(G::Save()->GetString("UserData").size(), 2'000u);
+}
+
 TEST_F(Account, ARegistrationWithoutAUserIdWaitsAndOnlyOneSequenceRuns) {
     server->Reply("User", "register", R"({"UserName":"nobody"})");
     Begin();

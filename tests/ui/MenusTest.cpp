@@ -78,16 +78,24 @@ TEST_F(MenusTest, TheGameOpensWithoutTheGameServer) {
     EXPECT_EQ(G::Player()->Key(), 0);
 }
 
-TEST_F(MenusTest, ABlankNameIsNotTaken) {
+TEST_F(MenusTest, ABlankNameIsNotTakenAndAnyOtherIsTakenAsTyped) {
     GoHome();
     G::User()->SetDisplayName("M");
     G::UI()->UpdatePanelStatusPlayer();
+    // Spaces of every width, a zero-width space, a byte-order mark, tag characters and a Hangul filler.
+    for (const char* blank : {"  ", "\u00A0\u00A0", "\u3000\u200B", "\uFEFF", "\U000E0041\U000E0020", "\u3164"}) {
+        Tap({"editNameButton"});
+        Player().Press(Key::Backspace);
+        Player().Type(blank);
+        Player().Press(Key::Enter);
+        EXPECT_EQ(G::User()->DisplayName(), "M") << blank;
+        EXPECT_THAT(Player().VisibleTexts(), testing::Contains("M"));
+    }
     Tap({"editNameButton"});
     Player().Press(Key::Backspace);
-    Player().Type("  ");
+    Player().Type("\u3000Mira\u00A0\u200B ");
     Player().Press(Key::Enter);
-    EXPECT_EQ(G::User()->DisplayName(), "M");
-    EXPECT_THAT(Player().VisibleTexts(), testing::Contains("M"));
+    EXPECT_EQ(G::User()->DisplayName(), "\u3000Mira\u00A0\u200B ");
 }
 
 TEST_F(MenusTest, ContinuingWithoutAKeyLeadsToTheKeyShop) {

@@ -103,7 +103,15 @@ Journey::Deed Journey::ParseStep(std::string_view verb, Line& line) {
         if (line.Take("until")) return [=, shown = line.Word()](Run& run) { run.Player().TapUntil(target, shown); };
         return [=](Run& run) { run.Player().Tap(target); };
     }
-    if (verb == "type") return [text = line.Word()](Run& run) { run.Player().Type(text); };
+    if (verb == "type") {
+        const std::string piece = line.Word();
+        const int count = line.Take("times") ? line.Value<int>() : 1;
+        if (count < 1) throw std::invalid_argument("a text is typed at least once");
+        std::string text;
+        text.reserve(piece.size() * count);
+        for (int i = 0; i < count; ++i) text += piece;
+        return [text = std::move(text)](Run& run) { run.Player().Type(text); };
+    }
     if (verb == "key") return [key = line.Value<Key>()](Run& run) { run.Player().Press(key); };
     if (verb == "wait") return [seconds = line.Value<double>()](Run& run) { run.Player().Wait(seconds); };
     if (verb == "timeout") return [seconds = line.Value<double>()](Run& run) { run.Timeout = seconds; };

@@ -33,16 +33,49 @@ char32_t PopCodePoint(std::string_view& text) {
     return size > 0 ? static_cast<char32_t>(codePoint) : U'\uFFFD';
 }
 
-std::string Valid(std::string_view text) {
+std::string Bounded(std::string_view text, std::size_t count) {
     std::string result;
-    result.reserve(text.size());
+    std::size_t characters = 0;
+    std::size_t characterStart = 0;
+    utf8proc_int32_t previous = 0;
+    utf8proc_int32_t state = 0;
     for (std::string_view rest = text; !rest.empty();) {
-        const std::string_view whole = rest;
-        const char32_t codePoint = PopCodePoint(rest);
-        const std::size_t size = whole.size() - rest.size();
-        result += size > 1 || codePoint != U'\uFFFD' ? whole.substr(0, size) : "\uFFFD";
+        const auto code = static_cast<utf8proc_int32_t>(PopCodePoint(rest));
+        // A code point that is left out does not move the segmentation on, which then is that of the result.
+        utf8proc_int32_t nextState = state;
+        const bool begins = result.empty() || utf8proc_grapheme_break_stateful(previous, code, &nextState);
+        if (begins && characters == count) break;
+        utf8proc_uint8_t bytes[4];
+        const auto size = static_cast<std::size_t>(utf8proc_encode_char(code, bytes));
+        if (!begins && result.size() - characterStart + size > kLongestCharacter) continue;
+        if (begins) {
+            ++characters;
+            characterStart = result.size();
+        }
+        result.append(reinterpret_cast<const char*>(bytes), size);
+        previous = code;
+        state = nextState;
     }
     return result;
+}
+
+bool IsControl(char32_t codePoint) {
+    return utf8proc_category(static_cast<utf8proc_int32_t>(codePoint)) == UTF8PROC_CATEGORY_CC;
+}
+
+bool IsBlank(std::string_view text) {
+    while (!text.empty()) {
+        const auto code = static_cast<utf8proc_int32_t>(PopCodePoint(text));
+        const utf8proc_category_t category = utf8proc_category(code);
+        // White space is the separators and six controls (tab to carriage return, and NEL).
+        const bool white = category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
+                           category == UTF8PROC_CATEGORY_ZP || (code >= 0x09 && code <= 0x0D) || code == 0x85;
+        // The library marks the assigned default-ignorable code points; the unassigned ones are these.
+        const bool ignorable = utf8proc_get_property(code)->ignorable || code == 0x2065 ||
+                               (code >= 0xFFF0 && code <= 0xFFF8) || (code >= 0xE0000 && code <= 0xE0FFF);
+        if (!white && !ignorable) return false;
+    }
+    return true;
 }
 
 std::vector<std::size_t> CharacterOffsets(std::string_view text) {

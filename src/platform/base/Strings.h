@@ -36,7 +36,18 @@ std::string Replace(std::string_view text, std::string_view what, std::string_vi
 
 /// Takes the first code point off a text that is not empty. A broken byte reads as U+FFFD.
 char32_t PopCodePoint(std::string_view& text);
-/// The text with U+FFFD in place of each byte that belongs to no UTF-8 character, as it is drawn.
-std::string Valid(std::string_view text);
+/// The most bytes that one character holds in a text that a player gives, such as a name. The longest flag, emoji
+/// sequence or accented letter takes well under half of it.
+inline constexpr std::size_t kLongestCharacter = 64;
+/// The text's first `count` characters, each cut to the code points of it that fit in `kLongestCharacter` bytes, with
+/// U+FFFD in place of each byte that belongs to no UTF-8 character, as it is drawn. The characters are those of the
+/// result, so that bounding it again changes nothing.
+std::string Bounded(std::string_view text, std::size_t count = std::string::npos);
+
+/// General category Cc: C0, DEL and C1, NEL among them.
+bool IsControl(char32_t codePoint);
+/// Whether a text shows nothing, each of its code points being white space or one that is ignored unless the fonts
+/// know it, such as U+200B or a Hangul filler.
+bool IsBlank(std::string_view text);
 
 }  // namespace narvelle::Strings

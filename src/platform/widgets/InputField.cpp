@@ -12,6 +12,20 @@ namespace {
 constexpr float kCaretWidth = 3;
 constexpr double kBlinkSeconds = 1;
 
+/// What the player typed or pasted, without the control characters and line separators, since a field is one line.
+std::string Typeable(std::string_view typed) {
+    std::string kept;
+    kept.reserve(typed.size());
+    for (std::string_view rest = typed; !rest.empty();) {
+        const std::string_view whole = rest;
+        const char32_t code = Strings::PopCodePoint(rest);
+        if (!Strings::IsControl(code) && code != U'\u2028' && code != U'\u2029') {
+            kept += whole.substr(0, whole.size() - rest.size());
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 void InputField::SetText(std::string text) {
@@ -21,8 +35,7 @@ void InputField::SetText(std::string text) {
 }
 
 void InputField::SetTextWithoutNotify(std::string text) {
-    text = Strings::Valid(text);
-    if (_characterLimit > 0) text = Strings::Substring(text, 0, _characterLimit);
+    text = Strings::Bounded(text, _characterLimit > 0 ? _characterLimit : std::string::npos);
     if (text == _text) return;
     _text = std::move(text);
     MoveCaret(Length());
@@ -100,12 +113,10 @@ void InputField::FollowSelection() {
 
 void InputField::Insert(const std::string& typed) {
     if (!_focused) return;
-    std::string text = typed;
-    std::erase_if(text, [](unsigned char byte) { return std::iscntrl(byte); });
-    // What the player pastes goes to the save and the game server, which take only text.
-    text = Strings::Valid(text);
-    if (_characterLimit > 0) text = Strings::Substring(text, 0, std::max(_characterLimit - Length(), 0));
-    Replace(_caret, _caret, text);
+    // What the player pastes goes to the save and the game server, which take only text, and its length is bounded
+    // before anything else is done with it.
+    const std::size_t room = _characterLimit > 0 ? std::max(_characterLimit - Length(), 0) : std::string::npos;
+    Replace(_caret, _caret, Strings::Bounded(Typeable(typed), room));
 }
 
 void InputField::HandleKey(Key key) {
@@ -123,9 +134,11 @@ void InputField::HandleKey(Key key) {
 }
 
 void InputField::Replace(int first, int end, const std::string& text) {
-    if (first == end && text.empty()) return;
-    const std::string head = Strings::Substring(_text, 0, first) + text;
-    _text = head + Strings::Substring(_text, end);
+    // A piece may join the character before it, which then must not outgrow the bound either.
+    const std::string head = Strings::Bounded(Strings::Substring(_text, 0, first) + text);
+    std::string replaced = Strings::Bounded(head + Strings::Substring(_text, end));
+    if (replaced == _text) return;
+    _text = std::move(replaced);
     MoveCaret(static_cast<int>(Strings::Length(head)));
     OnValueChanged.Raise(std::string(_text));
 }

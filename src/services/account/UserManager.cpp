@@ -81,6 +81,7 @@ void UserManager::InitializeEngine() {
     if (!CanInitialize() || _isLoggingOn) return;
     _isLoggingOn = true;
     _saveData = &G::Data()->UserData.User;
+    SetDisplayName(DisplayName());
     keepDisagreeingLinks();
     initializeUser();
 }
@@ -131,6 +132,10 @@ void UserManager::Later(Action action) {
     if (LumoThread* thread = LumoThread::Instance()) thread->ExecuteAsync(Guard(std::move(action)), kRetrySeconds);
 }
 
+void UserManager::SetDisplayName(std::string_view name) {
+    _saveData->DisplayName = Strings::Bounded(name, kDisplayNameLength);
+}
+
 void UserManager::Forget() { *_saveData = UserSave(); }
 
 void UserManager::TakeOver(const std::optional<UserSave>& reported) {
@@ -158,7 +163,7 @@ void UserManager::Register(ReplyHandler onCompleted) {
                 // Without an account, the only name here is one that the player chose meanwhile.
                 std::string name = DisplayName();
                 Forget();
-                SetDisplayName(std::move(name));
+                SetDisplayName(name);
             }
             if (onCompleted) onCompleted(success, response);
         }));

@@ -37,9 +37,12 @@ public:
     void SetUserName(std::string name) { _saveData->UserName = std::move(name); }
     const Secret& Password() const { return _saveData->Password; }
     void SetPassword(std::string password) { _saveData->Password = std::move(password); }
+    /// The most characters that a display name holds, which is what the name field takes.
+    static constexpr int kDisplayNameLength = 24;
+
     std::string DisplayName() const { return _saveData->DisplayName; }
-    /// The server is not told.
-    void SetDisplayName(std::string name) { _saveData->DisplayName = std::move(name); }
+    /// The server is not told. A longer name, as a server or an older save may give, is cut as the field would cut it.
+    void SetDisplayName(std::string_view name);
     RowList<AccountSave>& Accounts() const { return _saveData->Accounts; }
     void SetAccounts(const RowList<AccountSave>& accounts) { _saveData->Accounts = accounts; }
 

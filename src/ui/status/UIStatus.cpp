@@ -41,6 +41,7 @@ void UIStatus::OnShow() {
 }
 
 void UIStatus::OnBegin() {
+    textNameInput->SetCharacterLimit(UserManager::kDisplayNameLength);
     panelInventory->OnPreviewExpression.Subscribe(
         this, [this](const SpritePtr& sprite) { sprite ? PreviewAvatarExpression(sprite) : HidePreviewAvatar(); });
     SetIsUpdating(true);
@@ -237,7 +238,7 @@ Routine UIStatus::ShareScreen() {
 }
 
 void UIStatus::UI_OnEndEditInputText(const std::string& name) {
-    if (Strings::Trim(name).empty()) return UpdateName();
+    if (Strings::IsBlank(name)) return UpdateName();
     G::User()->SetDisplayName(name);
 }
 

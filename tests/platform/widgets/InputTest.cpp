@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/Strings.h"
 #include "platform/device/LinkOpener.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Animator.h"
@@ -220,6 +221,49 @@ TEST_F(InputTest, AFieldHoldsOnlyValidTextHoweverItIsGiven) {
     field.SetText("\xC3(\U0001F1EE\U0001F1F9");
     EXPECT_EQ(field.Text(), "\uFFFD(\U0001F1EE\U0001F1F9");
     EXPECT_EQ(field.CaretPosition(), 3);
+}
+
+TEST_F(InputTest, AFieldHoldsItsLimitInCharactersOfBoundedLengthHoweverTheyCome) {
+    const auto times = [](std::string_view text, int count) {
+        std::string result;
+        for (int i = 0; i < count; ++i) result += text;
+        return result;
+    };
+    Show(R"(<InputField name="f" size="600 80" characterLimit="24" placeholder="Name"/>)");
+    InputField& field = The<InputField>("f");
+    const auto holds = [&](std::string_view start, std::size_t characters) {
+        const auto offsets = Strings::CharacterOffsets(field.Text());
+        for (std::size_t i = 1; i < offsets.size(); ++i) {
+            if (offsets[i] - offsets[i - 1] > Strings::kLongestCharacter) return false;
+        }
+        return field.Text().starts_with(start) && offsets.size() - 1 == characters;
+    };
+    Player().Tap("Name");
+    // A letter with a megabyte of marks, a chain of joined emoji, Hangul leading jamo and tag characters.
+    for (const std::string& huge : {"a" + times("\u0301", 500'000), times("\U0001F468\u200D", 14'000),
+                                    times("\u1100", 20'000), "\U0001F3F4" + times("\U000E0041", 25'000)}) {
+        const std::string_view start = std::string_view(huge).substr(0, 16);
+        Player().Type(huge);
+        Player().Type("z");
+        EXPECT_TRUE(holds(start, 2)) << start;
+        field.SetText(huge + ".");
+        EXPECT_TRUE(holds(start, 2)) << start;
+        field.SetText("");
+    }
+
+    // One mark at a time, each of which joins the letter before it.
+    Player().Type("e");
+    for (int i = 0; i < 40; ++i) Player().Type("\u0301");
+    EXPECT_EQ(field.Text(), "e" + times("\u0301", 31));
+    field.SetText("");
+    Player().Type(times("o" + times("\u0308", 40), 30));
+    EXPECT_EQ(field.Text(), times("o" + times("\u0308", 31), 24));
+
+    // Characters of several code points stay whole, and every control character and line separator goes.
+    const std::string ordinary = "Zoe\u0308 \U0001F1EE\U0001F1F9 \U0001F468\u200D\U0001F469\u200D\U0001F467";
+    field.SetText("");
+    Player().Type("\u0085" + ordinary + "\t\x7F\u0080\u009F\u2028\u2029\r\n");
+    EXPECT_EQ(field.Text(), ordinary);
 }
 
 TEST_F(InputTest, CollidersAreFoundUnderWhateverCoversThem) {
