@@ -104,6 +104,8 @@ void InputField::Insert(const std::string& typed) {
     std::erase_if(text, [](unsigned char byte) { return std::iscntrl(byte); });
     // What the player pastes goes to the save and the game server, which take only text.
     text = Strings::Valid(text);
+    // A field holds one line. These end one as well as the control bytes do.
+    for (const char* lineEnd : {"\u0085", "\u2028", "\u2029"}) text = Strings::Replace(text, lineEnd, "");
     if (_characterLimit > 0) text = Strings::Substring(text, 0, std::max(_characterLimit - Length(), 0));
     Replace(_caret, _caret, text);
 }
