@@ -12,4 +12,10 @@ enum Mark : char { MustBreak, MayBreak, NoBreak, InsideCharacter };
 /// One mark for each byte of the text, telling whether a line may end after it.
 std::string Find(std::string_view text);
 
+/// Whether a line must end after the code point, as after "\n", wherever it stands; a CR that an LF follows leaves the
+/// end to the LF.
+constexpr bool EndsLine(char32_t code) {
+    return (code >= U'\n' && code <= U'\r') || code == U'\u0085' || code == U'\u2028' || code == U'\u2029';
+}
+
 }  // namespace narvelle::LineBreaks

@@ -41,7 +41,9 @@ void ShapedText::AddRun(const RichText::Run& run, std::size_t start, const std::
     const Face wanted = FaceFor(_style.Font, run.Style);
     const auto popFace = [&](std::string_view& text) {
         const char32_t codePoint = Strings::PopCodePoint(text);
-        return codePoint < U' ' || fonts.Has(wanted, codePoint) ? wanted : Face::Fallback;
+        // A line's end draws nothing, so the fallback face would only split the run around it.
+        const bool own = codePoint < U' ' || LineBreaks::EndsLine(codePoint) || fonts.Has(wanted, codePoint);
+        return own ? wanted : Face::Fallback;
     };
     for (std::string_view rest = run.Text; !rest.empty();) {
         std::string_view piece = rest;
@@ -66,10 +68,13 @@ void ShapedText::MarkBreaks(const std::string& plain, const std::vector<std::siz
         Glyph& glyph = _glyphs[i];
         const std::size_t lastByte = characterOffsets[glyph.Character + 1] - 1;
         const auto byte = static_cast<unsigned char>(plain[lastByte]);
-        glyph.IsBlank = byte <= ' ';
-        if (byte < ' ') glyph.Advance = byte == '\t' ? glyph.Style.Size : 0;
+        // A line's end is a character of its own, or CR LF, so its first code point tells.
+        std::string_view character = std::string_view(plain).substr(characterOffsets[glyph.Character]);
+        const bool endsLine = LineBreaks::EndsLine(Strings::PopCodePoint(character));
+        glyph.IsBlank = byte <= ' ' || endsLine;
+        if (byte < ' ' || endsLine) glyph.Advance = byte == '\t' ? glyph.Style.Size : 0;
         if (i + 1 < _glyphs.size() && _glyphs[i + 1].Character == glyph.Character) continue;
-        glyph.EndsLine = byte == '\n';
+        glyph.EndsLine = endsLine;
         glyph.MayBreakAfter = breaks[lastByte] == LineBreaks::MayBreak;
     }
 }

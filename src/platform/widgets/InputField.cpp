@@ -3,6 +3,7 @@
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/Reflect.h"
+#include "platform/text/LineBreaks.h"
 #include "platform/widgets/Mask.h"
 
 namespace narvelle {
@@ -19,7 +20,7 @@ std::string Typeable(std::string_view typed) {
     for (std::string_view rest = typed; !rest.empty();) {
         const std::string_view whole = rest;
         const char32_t code = Strings::PopCodePoint(rest);
-        if (!Strings::IsControl(code) && code != U'\u2028' && code != U'\u2029') {
+        if (!Strings::IsControl(code) && !LineBreaks::EndsLine(code)) {
             kept += whole.substr(0, whole.size() - rest.size());
         }
     }

@@ -200,7 +200,7 @@ TEST_F(InputTest, AFieldEditsByCharacterUpToItsLimit) {
     field.OnEndEdit.Subscribe(this, [this](const std::string& text) { events.push_back(text); });
     Input::TypeText("unfocused");
     Player().Tap("Name");
-    Player().Type("Zoe\u0308\n<b>xyz");
+    Player().Type("Zoe\u0308\n\u2028\u0085\u2029<b>xyz");
     EXPECT_THAT(Player().VisibleTexts(), ElementsAre("Zoe\u0308<b>"));
     for (const Key key : {Key::Left, Key::Left, Key::Left, Key::Backspace, Key::Delete}) Player().Press(key);
     Player().TapAt({-290, 0});

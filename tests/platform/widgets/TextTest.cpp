@@ -78,7 +78,19 @@ protected:
 TEST_F(TextTest, LinesBreakBetweenWordsAndOnlyThenInsideThem) {
     const float width = ShapedText("mmm mmm", {}).Wrap(ShapedText::kUnlimited).Size.X;
     const std::pair<std::string, std::vector<std::size_t>> cases[] = {
-        {"mmm mmm mm", {8, 10}}, {"m\n\nm", {2, 3, 4}}, {"mmmm-mmmm", {5, 9}}, {"mmmmmmmmm", {6, 9}}, {"", {}}};
+        {"mmm mmm mm", {8, 10}},
+        {"m\n\nm", {2, 3, 4}},
+        {"mmmm-mmmm", {5, 9}},
+        {"mmmmmmmmm", {6, 9}},
+        {"", {}},
+        {"m\u2028m", {2, 3}},
+        {"m\u2029m", {2, 3}},
+        {"m\u0085m", {2, 3}},
+        {"m\vm", {2, 3}},
+        {"m\fm", {2, 3}},
+        {"m\rm", {2, 3}},
+        {"m\r\nm\rm", {3, 5, 6}},
+    };
     for (const auto& [text, expected] : cases) {
         std::vector<std::size_t> ends;
         for (const auto& line : ShapedText(text, {}).Wrap(width).Lines) ends.push_back(line.End);
@@ -90,6 +102,77 @@ TEST_F(TextTest, LinesBreakBetweenWordsAndOnlyThenInsideThem) {
     std::vector<int> firstCharacters;
     for (const auto& line : flags.Wrap(1).Lines) firstCharacters.push_back(flags.Glyphs().at(line.First).Character);
     EXPECT_EQ(firstCharacters, (std::vector{0, 1, 3}));
+}
+
+TEST_F(TextTest, ALineEndTakesNoRoomAndDrawsNothing) {
+    auto* label = Make(R"(<Label name="a" size="600 400"/>)")->GetComponent<Label>();
+    for (const std::string lineEnd : {"\n", "\r\n", "\r", "\v", "\f", "\u0085", "\u2028", "\u2029"}) {
+        const std::string text = "m" + lineEnd + "m";
+        const ShapedText shaped(text, {});
+        for (const ShapedText::Glyph& glyph : shaped.Glyphs()) {
+            if (glyph.Character != 1) continue;
+            EXPECT_EQ(glyph.Advance, 0) << testing::PrintToString(lineEnd);
+            EXPECT_EQ(glyph.Face, Face::Text) << testing::PrintToString(lineEnd);
+        }
+        label->SetText(text);
+        EXPECT_EQ(Drawn(*label).size(), 2u) << testing::PrintToString(lineEnd);
+    }
+    // The line breaker also marks the end of every text as a line's end.
+    label->SetText("abc");
+    EXPECT_EQ(Drawn(*label).size(), 3u);
+    EXPECT_FALSE(ShapedText("abc", {}).Glyphs().back().EndsLine);
+}
+
+TEST_F(TextTest, ATableOfTheSamplesTextsBreaksAsBefore) {
+    struct Case {
+        std::string Text;
+        std::vector<std::size_t> At400, At900;
+    };
+    const Case cases[] = {
+        {"For a hundred years the Tide Bell has rung at dusk, and the fog that makes people forget has stayed outside "
+         "the walls.\n\nTonight the bell is silent and its keeper has vanished. Her apprentice has until midnight to "
+         "learn why, and everyone she asks is hiding something.",
+         {24, 46, 69, 93, 119, 120, 147, 166, 191, 213, 237, 256, 266},
+         {56, 112, 119, 120, 180, 237, 266}},
+        {"Satu paket, satu tanda tangan, lalu pergi sebelum hujan meteor. Begitu rencananya.\n\nNamun suar Relai K-1 "
+         "padam, sebuah feri sedang mendekat, dan robotnya yang sangat sopan hanya punya sisa baterai empat persen.",
+         {23, 42, 64, 83, 84, 105, 124, 145, 166, 189, 210},
+         {56, 83, 84, 131, 184, 210}},
+        {"There is a book that is never the same twice.\nTowns rise from its pages, and stars fall between its "
+         "lines.\nEveryone in it is waiting to hear what you will say.",
+         {24, 46, 66, 88, 107, 133, 159},
+         {46, 107, 159}},
+        {"Warga kota telah urunan.\nTerimalah 10 permata dan satu Tiket Kuningan sebagai tanda terima kasih.",
+         {25, 46, 70, 91, 97},
+         {25, 78, 97}},
+        {"Unlock the quiz “{0}”?<br>{2}: <b>{1:n0}</b>", {23, 34}, {23, 34}},
+        {"The game can't store its data: the disk is full or read-only, or the save file is damaged. Your last save is "
+         "untouched.",
+         {25, 51, 79, 101, 119},
+         {62, 119}},
+        {"Untuk sementara, berpindahlah sesukamu di antara bagian-bagian sebuah bab. Bayar {0}, atau tonton iklan "
+         "singkat agar gratis.",
+         {17, 39, 63, 86, 112, 124},
+         {49, 104, 124}},
+        {"He reads to the end. Nobody moves. Then the baker, who cannot recall his own name, puts up his hand. "
+         "\"I have one about a dog,\" he says. \"It's a good one.\"",
+         {21, 44, 69, 91, 113, 136, 154},
+         {51, 104, 154}},
+        {"Nine per cent! Colours! I remember now: there is a maintenance crank behind the core. I had turned that "
+         "thought off to save power.",
+         {26, 49, 69, 92, 116, 130},
+         {51, 104, 130}},
+    };
+    const auto ends = [](const ShapedText& shaped, float width) {
+        std::vector<std::size_t> ends;
+        for (const auto& line : shaped.Wrap(width).Lines) ends.push_back(line.End);
+        return ends;
+    };
+    for (const auto& [text, at400, at900] : cases) {
+        const ShapedText shaped(text, {});
+        EXPECT_EQ(ends(shaped, 400), at400) << text;
+        EXPECT_EQ(ends(shaped, 900), at900) << text;
+    }
 }
 
 TEST_F(TextTest, KernsFallsBackAndSurvivesBrokenBytes) {
