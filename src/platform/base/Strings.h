@@ -36,8 +36,8 @@ std::string Replace(std::string_view text, std::string_view what, std::string_vi
 
 /// Takes the first code point off a text that is not empty. A broken byte reads as U+FFFD.
 char32_t PopCodePoint(std::string_view& text);
-/// The most bytes that one character holds in a text that a player gives, such as a name. The longest flag, emoji
-/// sequence or accented letter takes well under half of it.
+/// The most bytes that one character holds in a text that a player gives, such as a name. Every flag, emoji sequence
+/// and accented letter fits: the longest, a kiss with two skin tones, takes 35 bytes.
 inline constexpr std::size_t kLongestCharacter = 64;
 /// The text's first `count` characters, each cut to the code points of it that fit in `kLongestCharacter` bytes, with
 /// U+FFFD in place of each byte that belongs to no UTF-8 character, as it is drawn. The characters are those of the
