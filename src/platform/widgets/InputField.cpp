@@ -114,8 +114,8 @@ void InputField::FollowSelection() {
 
 void InputField::Insert(const std::string& typed) {
     if (!_focused) return;
-    // What the player pastes goes to the save and the game server, which take only text, and its length is bounded
-    // before anything else is done with it.
+    // What the player pastes goes to the save and the game server, which take only text. Reading it stops once the
+    // room left is filled, so that a paste of megabytes is never laid out or counted whole.
     const std::size_t room = _characterLimit > 0 ? std::max(_characterLimit - Length(), 0) : std::string::npos;
     Replace(_caret, _caret, Strings::Bounded(Typeable(typed), room));
 }
